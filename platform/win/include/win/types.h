@@ -165,7 +165,8 @@ using WNDPROC = LRESULT(CALLBACK*)(HWND, UINT, WPARAM, LPARAM);
 using DLGPROC = BOOL(CALLBACK*)(HWND, UINT, WPARAM, LPARAM);
 using TIMERPROC = void(CALLBACK*)(HWND, UINT, UINT, DWORD);
 using HOOKPROC = LRESULT(CALLBACK*)(int, WPARAM, LPARAM);
-using FARPROC = std::intptr_t(WINAPI*)();
+// void(*)() so that casting it to the real signature draws no warning.
+using FARPROC = void(WINAPI*)();
 
 constexpr WORD LOWORD(DWORD_PTR v) { return static_cast<WORD>(v & 0xFFFF); }
 constexpr WORD HIWORD(DWORD_PTR v) { return static_cast<WORD>((v >> 16) & 0xFFFF); }

@@ -1,0 +1,57 @@
+// The page source of an open key file.
+#include "file_pages.h"
+
+#include <cstring>
+
+namespace engine {
+
+void FilePages::Sync(std::uint64_t changeCounter) {
+    if (!synced_ || changeCounter != counter_) Forget();
+    synced_ = true;
+    counter_ = changeCounter;
+}
+
+void FilePages::Forget() {
+    synced_ = false;
+    internal_.clear();
+    leafPage_ = 0;
+}
+
+void FilePages::Keep(std::uint32_t page, const PageBytes& bytes) {
+    NodeHeader header;
+    std::memcpy(&header, bytes.data(), sizeof header);
+    if (header.type == static_cast<std::uint8_t>(NodeType::Internal)) {
+        if (internal_.size() >= kMaxKeptInternal) internal_.clear();
+        internal_[page] = bytes;
+        if (leafPage_ == page) leafPage_ = 0;
+    } else {
+        internal_.erase(page);
+        leafPage_ = page;
+        leaf_ = bytes;
+    }
+}
+
+bool FilePages::Read(std::uint32_t page, PageBytes& out) {
+    if (page != 0 && page == leafPage_) {
+        out = leaf_;
+        return true;
+    }
+    if (auto it = internal_.find(page); it != internal_.end()) {
+        out = it->second;
+        return true;
+    }
+    if (!file_.ReadAt(out.data(), out.size(), static_cast<off_t>(page) * kPageSize)) return false;
+    Keep(page, out);
+    return true;
+}
+
+bool FilePages::Write(std::uint32_t page, const PageBytes& bytes) {
+    if (!file_.WriteAt(bytes.data(), bytes.size(), static_cast<off_t>(page) * kPageSize)) {
+        Forget();
+        return false;
+    }
+    Keep(page, bytes);
+    return true;
+}
+
+}  // namespace engine

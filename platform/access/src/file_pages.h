@@ -1,0 +1,40 @@
+// Key file pages read with pread and written with pwrite. Pages read in one call may be kept for
+// the next only while the file's change counter is the one they were read under: every writer
+// raises it, so an unchanged counter means unchanged pages. Internal nodes are kept, and the last
+// leaf read; nothing else.
+#pragma once
+
+#include <cstdint>
+#include <unordered_map>
+
+#include "key_tree.h"
+#include "posix_file.h"
+
+namespace engine {
+
+class FilePages : public PageIo {
+public:
+    explicit FilePages(const PosixFile& file) : file_(file) {}
+
+    // Call with the counter read from the header, under the lock, before any page is read.
+    void Sync(std::uint64_t changeCounter);
+    // After this handle's own change: the kept pages are what it wrote, now under the new counter.
+    void Advance(std::uint64_t changeCounter) { counter_ = changeCounter; }
+    void Forget();
+
+    bool Read(std::uint32_t page, PageBytes& out) override;
+    bool Write(std::uint32_t page, const PageBytes& bytes) override;
+
+private:
+    static constexpr std::size_t kMaxKeptInternal = 4096;
+    void Keep(std::uint32_t page, const PageBytes& bytes);
+
+    const PosixFile& file_;
+    bool synced_ = false;
+    std::uint64_t counter_ = 0;
+    std::unordered_map<std::uint32_t, PageBytes> internal_;
+    std::uint32_t leafPage_ = 0;
+    PageBytes leaf_{};
+};
+
+}  // namespace engine

@@ -1,0 +1,134 @@
+// Key file operations, each under its own lock on the file.
+#include "key_file.h"
+
+#include <cstring>
+
+#include "file_lock.h"
+#include "host/access.h"
+
+namespace engine {
+namespace {
+
+bool ValidKeyLength(std::uint16_t keyLength) { return keyLength >= 1 && keyLength <= kMaxKeyLength; }
+
+}  // namespace
+
+std::unique_ptr<KeyFile> KeyFile::Create(const std::string& path, std::uint16_t keyLength, std::uint16_t keyFlag) {
+    if (path.empty() || !ValidKeyLength(keyLength)) return nullptr;
+    // The header page and an empty root leaf.
+    std::vector<std::uint8_t> image(2 * kPageSize, 0);
+    KeyFileHeader header{};
+    std::memcpy(header.magic, kKeyFileMagic, sizeof header.magic);
+    header.version = kKeyFileVersion;
+    header.pageSize = kPageSize;
+    header.keyLength = keyLength;
+    header.keyFlag = keyFlag;
+    header.root = 1;
+    header.height = 1;
+    header.pageCount = 2;
+    std::memcpy(image.data(), &header, sizeof header);
+    PageBytes root;
+    Node(root, keyLength).Init(1, NodeType::Leaf, 0);
+    std::memcpy(image.data() + kPageSize, root.data(), kPageSize);
+    if (CreateWithContents(path, image.data(), image.size()) == CreateOutcome::Failed) return nullptr;
+    return Open(path, keyLength);
+}
+
+std::unique_ptr<KeyFile> KeyFile::Open(const std::string& path, std::uint16_t keyLength) {
+    if (path.empty() || !ValidKeyLength(keyLength)) return nullptr;
+    PosixFile file = PosixFile::OpenExisting(path);
+    if (!file.IsOpen()) return nullptr;
+    std::unique_ptr<KeyFile> keyFile(new KeyFile(std::move(file), keyLength));
+    FileLock lock(keyFile->file_.fd(), LockMode::Shared);
+    KeyFileHeader header;
+    if (!lock.held() || keyFile->ReadHeader(&header) != ACCESS_OK) return nullptr;
+    return keyFile;
+}
+
+int KeyFile::ReadHeader(KeyFileHeader* header) {
+    if (!file_.ReadAt(header, sizeof *header, 0)) return ACCESS_IO_ERROR;
+    if (!HeaderIsSound(*header) || header->keyLength != keyLength_) return ACCESS_DAMAGED;
+    pages_.Sync(header->changeCounter);
+    return ACCESS_OK;
+}
+
+template <class Search>
+int KeyFile::Locate(LONG* number, char* keyBuffer, Search search) {
+    FileLock lock(file_.fd(), LockMode::Shared);
+    if (!lock.held()) return ACCESS_IO_ERROR;
+    KeyFileHeader header;
+    if (int r = ReadHeader(&header); r != ACCESS_OK) return r;
+    TreeShape shape = ShapeOf(header);
+    KeyTree tree(pages_, shape);
+    Position found;
+    int r = search(tree, header.changeCounter, &found);
+    if (r != ACCESS_OK) return r;
+    cursor_ = Cursor{true, found, header.changeCounter};
+    *number = static_cast<LONG>(found.entry.number);
+    if (keyBuffer != nullptr) {
+        std::memcpy(keyBuffer, found.entry.key.data(), keyLength_);
+        keyBuffer[keyLength_] = '\0';
+    }
+    return ACCESS_OK;
+}
+
+int KeyFile::FindAtOrAfter(LONG* number, char* keyBuffer) {
+    if (number == nullptr || keyBuffer == nullptr) return ACCESS_BAD_ARGUMENT;
+    cursor_.valid = false;
+    Entry target{PaddedKey(keyBuffer, keyLength_), 0};
+    return Locate(number, keyBuffer, [&](KeyTree& tree, std::uint64_t, Position* out) {
+        return tree.LowerBound(target, out);
+    });
+}
+
+int KeyFile::Find(LONG* number, const char* key) {
+    if (number == nullptr || key == nullptr) return ACCESS_BAD_ARGUMENT;
+    cursor_.valid = false;
+    Entry target{PaddedKey(key, keyLength_), 0};
+    return Locate(number, nullptr, [&](KeyTree& tree, std::uint64_t, Position* out) {
+        int r = tree.LowerBound(target, out);
+        return r == ACCESS_OK && out->entry.key != target.key ? ACCESS_NOT_FOUND : r;
+    });
+}
+
+int KeyFile::Next(LONG* number, char* keyBuffer) {
+    if (number == nullptr || keyBuffer == nullptr) return ACCESS_BAD_ARGUMENT;
+    if (!cursor_.valid) return ACCESS_NOT_FOUND;
+    return Locate(number, keyBuffer, [&](KeyTree& tree, std::uint64_t changeCounter, Position* out) {
+        // Unchanged file: step from the cursor's place; otherwise search past its entry again.
+        if (changeCounter == cursor_.changeCounter) return tree.After(cursor_.at, out);
+        return tree.UpperBound(cursor_.at.entry, out);
+    });
+}
+
+template <class Change>
+int KeyFile::Modify(Change change) {
+    FileLock lock(file_.fd(), LockMode::Exclusive);
+    if (!lock.held()) return ACCESS_IO_ERROR;
+    KeyFileHeader header;
+    if (int r = ReadHeader(&header); r != ACCESS_OK) return r;
+    TreeShape shape = ShapeOf(header);
+    KeyTree tree(pages_, shape);
+    if (int r = change(tree, header.keyFlag); r != ACCESS_OK) return r;
+    RecordChange(header, shape);
+    if (!file_.WriteAt(&header, sizeof header, 0)) {
+        pages_.Forget();
+        return ACCESS_IO_ERROR;
+    }
+    pages_.Advance(header.changeCounter);
+    return ACCESS_OK;
+}
+
+int KeyFile::Add(LONG number, const char* key) {
+    if (key == nullptr) return ACCESS_BAD_ARGUMENT;
+    Entry entry{PaddedKey(key, keyLength_), static_cast<std::uint32_t>(number)};
+    return Modify([&](KeyTree& tree, std::uint16_t keyFlag) { return tree.Insert(entry, keyFlag == 0); });
+}
+
+int KeyFile::Delete(LONG number, const char* key) {
+    if (key == nullptr) return ACCESS_BAD_ARGUMENT;
+    Entry entry{PaddedKey(key, keyLength_), static_cast<std::uint32_t>(number)};
+    return Modify([&](KeyTree& tree, std::uint16_t) { return tree.Erase(entry); });
+}
+
+}  // namespace engine

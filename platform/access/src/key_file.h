@@ -1,0 +1,53 @@
+// A key file: the B+tree of (key, record number) entries, and this handle's cursor.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "file_pages.h"
+#include "key_tree.h"
+#include "posix_file.h"
+#include "win/types.h"
+
+namespace engine {
+
+class KeyFile {
+public:
+    // Creates an empty key file, or opens it when it exists; null on failure.
+    static std::unique_ptr<KeyFile> Create(const std::string& path, std::uint16_t keyLength, std::uint16_t keyFlag);
+    // Opens a key file with the engine's header and this key length.
+    static std::unique_ptr<KeyFile> Open(const std::string& path, std::uint16_t keyLength);
+
+    int FindAtOrAfter(LONG* number, char* keyBuffer);
+    int Find(LONG* number, const char* key);
+    int Next(LONG* number, char* keyBuffer);
+    int Add(LONG number, const char* key);
+    int Delete(LONG number, const char* key);
+
+private:
+    // The last entry found or returned, and the change counter of the file when it was.
+    struct Cursor {
+        bool valid = false;
+        Position at;
+        std::uint64_t changeCounter = 0;
+    };
+
+    KeyFile(PosixFile file, std::uint16_t keyLength) : file_(std::move(file)), keyLength_(keyLength), pages_(file_) {}
+
+    // Reads and checks the header under the call's lock and brings the page source up to date.
+    int ReadHeader(KeyFileHeader* header);
+    // Runs a search under a shared lock; on success the cursor moves to the entry found.
+    template <class Search>
+    int Locate(LONG* number, char* keyBuffer, Search search);
+    // Runs a change under an exclusive lock and ends it by writing the header.
+    template <class Change>
+    int Modify(Change change);
+
+    PosixFile file_;
+    std::uint16_t keyLength_;
+    FilePages pages_;
+    Cursor cursor_;
+};
+
+}  // namespace engine

@@ -1,0 +1,184 @@
+// Searches, inserts and deletes on the B+tree. Internal separators send entries equal to them
+// right, so an entry e lives in the child left of the first separator greater than e.
+#include "key_tree.h"
+
+#include <cstring>
+
+#include "host/access.h"
+
+namespace engine {
+
+bool HeaderIsSound(const KeyFileHeader& h) {
+    return std::memcmp(h.magic, kKeyFileMagic, sizeof h.magic) == 0 && h.version == kKeyFileVersion &&
+           h.pageSize == kPageSize && h.keyLength >= 1 && h.keyLength <= kMaxKeyLength && h.pageCount >= 2 &&
+           h.root >= 1 && h.root < h.pageCount && h.height >= 1 && h.height <= kMaxHeight;
+}
+
+TreeShape ShapeOf(const KeyFileHeader& h) {
+    return TreeShape{h.keyLength, h.root, h.height, h.pageCount, h.entryCount};
+}
+
+void RecordChange(KeyFileHeader& h, const TreeShape& shape) {
+    h.root = shape.root;
+    h.height = shape.height;
+    h.pageCount = shape.pageCount;
+    h.entryCount = shape.entryCount;
+    ++h.changeCounter;
+}
+
+int KeyTree::ReadNode(std::uint32_t page, NodeType type, PageBytes& out) {
+    if (page == 0 || page >= shape_.pageCount) return ACCESS_DAMAGED;
+    if (!io_.Read(page, out)) return ACCESS_IO_ERROR;
+    return NodeIsSound(out, page, type, shape_.keyLength, shape_.pageCount) ? ACCESS_OK : ACCESS_DAMAGED;
+}
+
+int KeyTree::Write(std::uint32_t page, const PageBytes& bytes) {
+    return io_.Write(page, bytes) ? ACCESS_OK : ACCESS_IO_ERROR;
+}
+
+int KeyTree::Descend(const Entry& e, std::vector<Level>* path, std::uint32_t* leaf, PageBytes& leafBytes) {
+    if (shape_.height < 1 || shape_.height > kMaxHeight) return ACCESS_DAMAGED;
+    std::uint32_t page = shape_.root;
+    for (std::uint32_t level = shape_.height; level > 1; --level) {
+        PageBytes& bytes = leafBytes;
+        if (int r = ReadNode(page, NodeType::Internal, bytes); r != ACCESS_OK) return r;
+        Node node(bytes, shape_.keyLength);
+        std::size_t slot = node.UpperBound(e);
+        if (path != nullptr) path->push_back(Level{page, bytes, slot});
+        page = node.ChildFor(slot);
+    }
+    *leaf = page;
+    return ReadNode(page, NodeType::Leaf, leafBytes);
+}
+
+int KeyTree::ScanFrom(std::uint32_t leaf, std::size_t slot, PageBytes& leafBytes, Position* out) {
+    // Each hop goes to another page; more hops than pages means the chain loops.
+    for (std::uint32_t hops = 0;; ++hops) {
+        Node node(leafBytes, shape_.keyLength);
+        if (slot < node.count()) {
+            *out = Position{node.EntryAt(slot), leaf, slot};
+            return ACCESS_OK;
+        }
+        if (node.link() == 0) return ACCESS_NOT_FOUND;
+        if (hops >= shape_.pageCount) return ACCESS_DAMAGED;
+        leaf = node.link();
+        slot = 0;
+        if (int r = ReadNode(leaf, NodeType::Leaf, leafBytes); r != ACCESS_OK) return r;
+    }
+}
+
+int KeyTree::Seek(const Entry& e, bool strictlyAfter, Position* out, PageBytes& leafBytes) {
+    std::uint32_t leaf = 0;
+    if (int r = Descend(e, nullptr, &leaf, leafBytes); r != ACCESS_OK) return r;
+    Node node(leafBytes, shape_.keyLength);
+    int r = ScanFrom(leaf, strictlyAfter ? node.UpperBound(e) : node.LowerBound(e), leafBytes, out);
+    return r == ACCESS_OK ? CheckBeyond(e, strictlyAfter, *out) : r;
+}
+
+int KeyTree::CheckBeyond(const Entry& from, bool strictlyAfter, const Position& found) {
+    // Out of order only in a damaged file (unsorted page, looping chain); refusing it there keeps
+    // every walk moving forward, so a walk always ends.
+    int c = CompareEntries(found.entry, from);
+    return c > 0 || (c == 0 && !strictlyAfter) ? ACCESS_OK : ACCESS_DAMAGED;
+}
+
+int KeyTree::LowerBound(const Entry& e, Position* out) {
+    PageBytes bytes;
+    return Seek(e, false, out, bytes);
+}
+
+int KeyTree::UpperBound(const Entry& e, Position* out) {
+    PageBytes bytes;
+    return Seek(e, true, out, bytes);
+}
+
+int KeyTree::After(const Position& at, Position* out) {
+    PageBytes bytes;
+    if (int r = ReadNode(at.leaf, NodeType::Leaf, bytes); r != ACCESS_OK) return r;
+    int r = ScanFrom(at.leaf, at.slot + 1, bytes, out);
+    return r == ACCESS_OK ? CheckBeyond(at.entry, true, *out) : r;
+}
+
+bool KeyTree::NewPage(std::uint32_t* page) {
+    if (shape_.pageCount == UINT32_MAX) return false;
+    *page = shape_.pageCount++;
+    return true;
+}
+
+int KeyTree::Insert(const Entry& e, bool refuseEqualKey) {
+    PageBytes bytes;
+    if (refuseEqualKey) {
+        // The first entry with the key, wherever its run starts.
+        Position found;
+        int seek = Seek(Entry{e.key, 0}, false, &found, bytes);
+        if (seek == ACCESS_OK && found.entry.key == e.key) return ACCESS_DUPLICATE;
+        if (seek != ACCESS_OK && seek != ACCESS_NOT_FOUND) return seek;
+    }
+    std::vector<Level> path;
+    path.reserve(shape_.height);
+    std::uint32_t leaf = 0;
+    if (int r = Descend(e, &path, &leaf, bytes); r != ACCESS_OK) return r;
+    Node node(bytes, shape_.keyLength);
+    // Entries of later leaves are above the separator that bounds this leaf, so e itself can only
+    // be here.
+    std::size_t slot = node.LowerBound(e);
+    if (slot < node.count() && node.EntryAt(slot) == e) return ACCESS_DUPLICATE;
+    ++shape_.entryCount;
+    if (!node.full()) {
+        node.InsertAt(slot, e);
+        return Write(leaf, bytes);
+    }
+    std::uint32_t rightPage = 0;
+    if (!NewPage(&rightPage)) return ACCESS_IO_ERROR;
+    PageBytes rightBytes;
+    Node right(rightBytes, shape_.keyLength);
+    right.Init(rightPage, NodeType::Leaf, node.link());
+    Entry separator = node.InsertSplitting(slot, e, 0, right);
+    node.set_link(rightPage);
+    if (int r = Write(rightPage, rightBytes); r != ACCESS_OK) return r;
+    if (int r = Write(leaf, bytes); r != ACCESS_OK) return r;
+    return InsertIntoParents(path, std::move(separator), rightPage);
+}
+
+int KeyTree::InsertIntoParents(std::vector<Level>& path, Entry separator, std::uint32_t child) {
+    for (; !path.empty(); path.pop_back()) {
+        Level& level = path.back();
+        Node parent(level.bytes, shape_.keyLength);
+        if (!parent.full()) {
+            parent.InsertAt(level.slot, separator, child);
+            return Write(level.page, level.bytes);
+        }
+        std::uint32_t rightPage = 0;
+        if (!NewPage(&rightPage)) return ACCESS_IO_ERROR;
+        PageBytes rightBytes;
+        Node right(rightBytes, shape_.keyLength);
+        right.Init(rightPage, NodeType::Internal, 0);
+        separator = parent.InsertSplitting(level.slot, separator, child, right);
+        child = rightPage;
+        if (int r = Write(rightPage, rightBytes); r != ACCESS_OK) return r;
+        if (int r = Write(level.page, level.bytes); r != ACCESS_OK) return r;
+    }
+    // The root split: a new root above the old one and its new sibling.
+    std::uint32_t rootPage = 0;
+    if (shape_.height >= kMaxHeight || !NewPage(&rootPage)) return ACCESS_IO_ERROR;
+    PageBytes rootBytes;
+    Node root(rootBytes, shape_.keyLength);
+    root.Init(rootPage, NodeType::Internal, shape_.root);
+    root.InsertAt(0, separator, child);
+    if (int r = Write(rootPage, rootBytes); r != ACCESS_OK) return r;
+    shape_.root = rootPage;
+    ++shape_.height;
+    return ACCESS_OK;
+}
+
+int KeyTree::Erase(const Entry& e) {
+    PageBytes bytes;
+    Position found;
+    if (int r = Seek(e, false, &found, bytes); r != ACCESS_OK) return r;
+    if (!(found.entry == e)) return ACCESS_NOT_FOUND;
+    Node(bytes, shape_.keyLength).RemoveAt(found.slot);
+    --shape_.entryCount;
+    return Write(found.leaf, bytes);
+}
+
+}  // namespace engine

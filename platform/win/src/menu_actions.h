@@ -1,0 +1,19 @@
+// What the scripted user's menu actions do (internal; implemented by the menus part).
+#pragma once
+
+#include <string>
+
+#include "win/scripted_user.h"
+
+namespace layer::menus {
+
+// Chooses a command as a person would. Inside a tracked pop-up menu (info.kind == Menu) it picks
+// the item and ends the menu loop. Otherwise it opens, on the menu bar of info.window (or of the
+// active window when info.window has none), the pop-up that holds the command, with the messages
+// the system sends on the way (WM_INITMENU, WM_INITMENUPOPUP, WM_MENUSELECT, WM_ENTERIDLE with
+// MSGF_MENU and the MSGF_MENU filter hook), and then posts its WM_COMMAND unless it is greyed or
+// disabled. With help set, F1 is pressed on the highlighted item instead (through the filter hook)
+// and the menu closes without a command. Returns "" or a failure text (no such command).
+std::string ChooseCommand(const script::ModalInfo& info, UINT commandId, bool help);
+
+}  // namespace layer::menus

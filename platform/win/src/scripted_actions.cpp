@@ -1,0 +1,132 @@
+// The scripted user's actions on controls: clicks, typing, keys and mouse moves as real input.
+#include "scripted_actions.h"
+
+#include "win/input.h"
+#include "win/layer.h"
+#include "win/window.h"
+
+namespace layer::script {
+namespace {
+
+std::string Id(int controlId) { return std::to_string(controlId); }
+
+}  // namespace
+
+HWND ControlOf(const ModalInfo& info, int controlId, std::string& failure) {
+    HWND control = controlId == 0 ? info.window : GetDlgItem(info.window, controlId);
+    if (!control) failure = "there is no control " + Id(controlId);
+    return control;
+}
+
+void PressModifiers(unsigned modifiers) {
+    if (modifiers & kShift) input::KeyDown(VK_SHIFT);
+    if (modifiers & kControl) input::KeyDown(VK_CONTROL);
+}
+
+void ReleaseModifiers(unsigned modifiers) {
+    if (modifiers & kControl) input::KeyUp(VK_CONTROL);
+    if (modifiers & kShift) input::KeyUp(VK_SHIFT);
+}
+
+Action Click(int controlId, unsigned modifiers) {
+    return Do("click " + Id(controlId), [=](const ModalInfo& info) {
+        std::string failure;
+        HWND control = ControlOf(info, controlId, failure);
+        if (!control) return failure;
+        PressModifiers(modifiers);
+        input::Click(input::CentreOf(control));
+        ReleaseModifiers(modifiers);
+        return std::string();
+    });
+}
+
+Action DoubleClickControl(int controlId) {
+    return Do("double-click " + Id(controlId), [=](const ModalInfo& info) {
+        std::string failure;
+        HWND control = ControlOf(info, controlId, failure);
+        if (control) input::DoubleClick(input::CentreOf(control));
+        return failure;
+    });
+}
+
+Action Type(int controlId, const std::string& text) {
+    return Do("type " + Id(controlId) + " \"" + text + "\"", [=](const ModalInfo& info) {
+        std::string failure;
+        HWND control = ControlOf(info, controlId, failure);
+        if (!control) return failure;
+        input::Click(input::CentreOf(control));
+        input::PressKey(VK_HOME);
+        input::KeyDown(VK_SHIFT);
+        input::PressKey(VK_END);
+        input::KeyUp(VK_SHIFT);
+        input::Type(text);
+        return std::string();
+    });
+}
+
+Action TypeKeys(const std::string& text) {
+    return Do("type \"" + text + "\"", [=](const ModalInfo&) {
+        input::Type(text);
+        return std::string();
+    });
+}
+
+Action Key(UINT virtualKey, unsigned modifiers) {
+    return Do("key " + std::to_string(virtualKey), [=](const ModalInfo&) {
+        PressModifiers(modifiers);
+        input::PressKey(virtualKey);
+        ReleaseModifiers(modifiers);
+        return std::string();
+    });
+}
+
+namespace {
+Action MouseAt(const char* what, int controlId, POINT client, unsigned modifiers, void (*post)(POINT)) {
+    std::string description = std::string(what) + " " + Id(controlId) + " at " + std::to_string(client.x) + "," +
+                              std::to_string(client.y);
+    return Do(description, [=](const ModalInfo& info) {
+        std::string failure;
+        HWND control = ControlOf(info, controlId, failure);
+        if (!control) return failure;
+        PressModifiers(modifiers);
+        post(input::ClientPointOnScreen(control, client));
+        ReleaseModifiers(modifiers);
+        return std::string();
+    });
+}
+}  // namespace
+
+Action MouseDown(int controlId, POINT client, unsigned modifiers) {
+    return MouseAt("mouse down", controlId, client, modifiers, [](POINT p) { input::MouseDown(p); });
+}
+
+Action MouseMove(int controlId, POINT client, unsigned modifiers) {
+    return MouseAt("mouse move", controlId, client, modifiers, [](POINT p) { input::MouseMove(p); });
+}
+
+Action MouseUp(int controlId, POINT client, unsigned modifiers) {
+    return MouseAt("mouse up", controlId, client, modifiers, [](POINT p) { input::MouseUp(p); });
+}
+
+Action Wait(std::uint32_t ms) {
+    return Do("wait " + std::to_string(ms) + " ms", [=](const ModalInfo&) {
+        if (IsVirtualClock()) AdvanceClock(ms);
+        else SleepMs(ms);
+        return std::string();
+    });
+}
+
+Action Inspect(const std::string& description, std::function<void(HWND)> look) {
+    return Do("inspect: " + description, [look = std::move(look)](const ModalInfo& info) {
+        look(info.window);
+        return std::string();
+    });
+}
+
+Action Do(const std::string& description, std::function<std::string(const ModalInfo&)> perform) {
+    return Action{description, std::move(perform)};
+}
+
+Action Answer(int buttonId) { return Click(buttonId); }
+
+}  // namespace layer::script

@@ -1,0 +1,88 @@
+// The update region of each window: what needs painting, and WM_PAINT on request.
+#include <algorithm>
+
+#include "win/message_queue.h"
+#include "window_manager.h"
+
+namespace {
+
+RECT Union(const RECT& a, const RECT& b) {
+    return RECT{std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+                std::max(a.bottom, b.bottom)};
+}
+
+RECT Intersect(const RECT& a, const RECT& b) {
+    RECT r{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
+    if (r.right <= r.left || r.bottom <= r.top) return RECT{};
+    return r;
+}
+
+bool IsEmpty(const RECT& r) { return r.right <= r.left || r.bottom <= r.top; }
+
+void InvalidateTree(layer::wm::Window& w, const RECT& area, bool erase) {
+    RECT client{};
+    GetClientRect(w.self, &client);
+    RECT part = Intersect(area, client);
+    if (IsEmpty(part)) return;
+    w.update = w.hasUpdate ? Union(w.update, part) : part;
+    w.hasUpdate = true;
+    w.erasePending = w.erasePending || erase;
+    // Children lying under the area need painting too.
+    for (HWND child : w.children) {
+        layer::wm::Window* c = layer::wm::Find(child);
+        if (c == nullptr) continue;
+        RECT inChild = Intersect(part, c->rect);
+        if (IsEmpty(inChild)) continue;
+        RECT childArea = layer::wm::ClientAreaInWindow(*c);
+        int dx = c->rect.left + childArea.left;
+        int dy = c->rect.top + childArea.top;
+        InvalidateTree(*c, RECT{inChild.left - dx, inChild.top - dy, inChild.right - dx, inChild.bottom - dy}, erase);
+    }
+}
+
+}  // namespace
+
+BOOL InvalidateRect(HWND hwnd, LPCRECT rect, BOOL erase) {
+    if (!hwnd) {
+        // NULL means every window.
+        for (HWND top : layer::wm::TopLevelWindows()) InvalidateRect(top, nullptr, erase);
+        return TRUE;
+    }
+    layer::wm::Window* w = layer::wm::Find(hwnd);
+    if (w == nullptr) return FALSE;
+    RECT client{};
+    GetClientRect(hwnd, &client);
+    InvalidateTree(*w, rect ? *rect : client, erase != 0);
+    return TRUE;
+}
+
+BOOL ValidateRect(HWND hwnd, LPCRECT rect) {
+    layer::wm::Window* w = layer::wm::Find(hwnd);
+    if (w == nullptr) return FALSE;
+    // The region is kept as one rectangle: validating part of it validates it only when the part
+    // covers it all.
+    if (rect == nullptr || (rect->left <= w->update.left && rect->top <= w->update.top &&
+                            rect->right >= w->update.right && rect->bottom >= w->update.bottom)) {
+        w->hasUpdate = false;
+        w->update = RECT{};
+        w->erasePending = false;
+    }
+    return TRUE;
+}
+
+BOOL GetUpdateRect(HWND hwnd, LPRECT rect, BOOL erase) {
+    layer::wm::Window* w = layer::wm::Find(hwnd);
+    if (w == nullptr) return FALSE;
+    if (rect != nullptr) *rect = w->hasUpdate ? w->update : RECT{};
+    (void)erase;
+    return w->hasUpdate ? TRUE : FALSE;
+}
+
+void UpdateWindow(HWND hwnd) {
+    layer::wm::Window* w = layer::wm::Find(hwnd);
+    if (w == nullptr) return;
+    if (w->hasUpdate && w->redraw && layer::wm::IsShownOnScreen(*w)) SendMessage(hwnd, WM_PAINT, 0, 0);
+    if ((w = layer::wm::Find(hwnd)) == nullptr) return;
+    std::vector<HWND> children = w->children;
+    for (HWND child : children) UpdateWindow(child);
+}
