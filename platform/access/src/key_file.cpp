@@ -2,6 +2,7 @@
 #include "key_file.h"
 
 #include <cstring>
+#include <vector>
 
 #include "file_lock.h"
 #include "host/access.h"

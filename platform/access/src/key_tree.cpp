@@ -2,6 +2,7 @@
 // right, so an entry e lives in the child left of the first separator greater than e.
 #include "key_tree.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "host/access.h"
@@ -39,12 +40,12 @@ int KeyTree::Write(std::uint32_t page, const PageBytes& bytes) {
 int KeyTree::Descend(const Entry& e, std::vector<Level>* path, std::uint32_t* leaf, PageBytes& leafBytes) {
     if (shape_.height < 1 || shape_.height > kMaxHeight) return ACCESS_DAMAGED;
     std::uint32_t page = shape_.root;
+    // The leaf's buffer holds each level above it on the way down.
     for (std::uint32_t level = shape_.height; level > 1; --level) {
-        PageBytes& bytes = leafBytes;
-        if (int r = ReadNode(page, NodeType::Internal, bytes); r != ACCESS_OK) return r;
-        Node node(bytes, shape_.keyLength);
+        if (int r = ReadNode(page, NodeType::Internal, leafBytes); r != ACCESS_OK) return r;
+        Node node(leafBytes, shape_.keyLength);
         std::size_t slot = node.UpperBound(e);
-        if (path != nullptr) path->push_back(Level{page, bytes, slot});
+        if (path != nullptr) path->push_back(Level{page, leafBytes, slot});
         page = node.ChildFor(slot);
     }
     *leaf = page;
@@ -115,7 +116,7 @@ int KeyTree::Insert(const Entry& e, bool refuseEqualKey) {
         if (seek != ACCESS_OK && seek != ACCESS_NOT_FOUND) return seek;
     }
     std::vector<Level> path;
-    path.reserve(shape_.height);
+    path.reserve(std::min(shape_.height, kMaxHeight));
     std::uint32_t leaf = 0;
     if (int r = Descend(e, &path, &leaf, bytes); r != ACCESS_OK) return r;
     Node node(bytes, shape_.keyLength);

@@ -5,11 +5,13 @@
 #include "win/layer.h"
 
 namespace engine {
-namespace {
 
 struct AccessFileTag {
     static constexpr bool isGdiObject = false;
 };
+
+namespace {
+
 using AccessHandle = Handle16<AccessFileTag>;
 
 struct OpenFile {

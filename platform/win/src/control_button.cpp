@@ -3,6 +3,8 @@
 // the button pushed; releasing it on the button is a click: automatic kinds change their check
 // (an automatic radio button unchecks the other radio buttons of its group), then the parent gets
 // BN_CLICKED.
+#include <algorithm>
+
 #include "control_class.h"
 #include "control_common.h"
 #include "control_group.h"
@@ -71,7 +73,8 @@ void SetPushed(HWND hwnd, bool pushed) {
 void SetCheck(HWND hwnd, UINT check) {
     DWORD kind = KindOf(hwnd);
     if (!HoldsCheck(kind)) return;
-    check = HasThreeStates(kind) ? (check > BST_INDETERMINATE ? BST_INDETERMINATE : check) : (check ? BST_CHECKED : BST_UNCHECKED);
+    if (HasThreeStates(kind)) check = std::min(check, BST_INDETERMINATE);
+    else check = check ? BST_CHECKED : BST_UNCHECKED;
     ButtonState& s = States().Of(hwnd);
     if (s.check == check) return;
     s.check = check;

@@ -1,11 +1,12 @@
-// The "combobox" class: creation and layout, the CB_* messages (passed on to the list), the
-// field's text, focus and the clicks that open the list.
+// The "combobox" class: creation and layout, the field's text, focus, the clicks that open the
+// list and the notifications of its edit and list; the CB_* messages have their own file.
 #include "control_combobox.h"
 
 #include <algorithm>
 #include <string>
 
 #include "control_class.h"
+#include "control_common.h"
 #include "control_listbox.h"
 #include "control_notify.h"
 #include "control_states.h"
@@ -32,11 +33,11 @@ const ControlClass registration{"combobox", ComboProc, CS_DBLCLKS | CS_PARENTDC}
 
 DWORD Kind(const ComboState& s) { return s.style & CBS_DROPDOWNLIST; }
 bool IsOwnerDrawn(const ComboState& s) { return (s.style & (CBS_OWNERDRAWFIXED | CBS_OWNERDRAWVARIABLE)) != 0; }
-bool HasStrings(const ComboState& s) { return !IsOwnerDrawn(s) || (s.style & CBS_HASSTRINGS); }
+bool ItemsHaveText(const ComboState& s) { return !IsOwnerDrawn(s) || (s.style & CBS_HASSTRINGS); }
 int FieldHeight(const ComboState& s) { return s.fieldItemHeight + kFieldPadding; }
 
 std::string ItemText(const ComboState& s, int index) {
-    if (index < 0 || !HasStrings(s)) return "";
+    if (index < 0 || !ItemsHaveText(s)) return "";
     std::string text(static_cast<std::size_t>(std::max<LRESULT>(SendMessage(s.list, LB_GETTEXTLEN, index, 0), 0)), '\0');
     SendMessage(s.list, LB_GETTEXT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text.data()));
     return text;
@@ -46,23 +47,6 @@ void SetEditText(ComboState& s, const char* text) {
     s.settingEditText = true;
     SendMessage(s.edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text));
     s.settingEditText = false;
-}
-
-// A drop-down is as high as its field; a simple combo keeps its height, its list below the field.
-void Layout(const ComboState& s) {
-    RECT client{};
-    GetClientRect(s.self, &client);
-    const int field = FieldHeight(s);
-    const int button = DropsDown(s) ? GetSystemMetrics(SM_CXVSCROLL) : 0;
-    if (s.edit) MoveWindow(s.edit, 0, 0, std::max<int>(client.right - button, 0), field, TRUE);
-    if (!DropsDown(s) && s.list) MoveWindow(s.list, 0, field, client.right, std::max<int>(client.bottom - field, 0), TRUE);
-}
-
-void FitFieldHeight(const ComboState& s) {
-    if (!DropsDown(s)) return;
-    RECT window{};
-    GetWindowRect(s.self, &window);
-    SetWindowPos(s.self, NULL, 0, 0, window.right - window.left, FieldHeight(s), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 HWND CreateEdit(const ComboState& s, const CREATESTRUCT& create) {
@@ -87,87 +71,9 @@ LRESULT Create(HWND hwnd, const CREATESTRUCT& create) {
         if (!s->edit) return -1;
     }
     // The field of a drop-down list shows the selection, and there is none yet.
-    if (!HasEdit(*s)) DefWindowProc(hwnd, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(""));
+    if (!s->edit) DefWindowProc(hwnd, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(""));
     Layout(*s);
     return 0;
-}
-
-// After a program changed the selection: the field follows it (an edit keeps its text when an
-// item goes away).
-void AfterListMessage(ComboState& s, UINT message, LRESULT result) {
-    switch (message) {
-        case CB_SETCURSEL: case CB_RESETCONTENT: ShowSelection(s); break;
-        case CB_SELECTSTRING: if (result != CB_ERR) ShowSelection(s); break;
-        case CB_DELETESTRING: if (!HasEdit(s)) ShowSelection(s); break;
-        default: break;
-    }
-}
-
-// The list message that answers a CB_* message, or 0.
-UINT ListMessageFor(UINT message) {
-    static constexpr std::pair<UINT, UINT> kPairs[] = {
-        {CB_ADDSTRING, LB_ADDSTRING},       {CB_INSERTSTRING, LB_INSERTSTRING},
-        {CB_DELETESTRING, LB_DELETESTRING}, {CB_RESETCONTENT, LB_RESETCONTENT},
-        {CB_GETCOUNT, LB_GETCOUNT},         {CB_GETCURSEL, LB_GETCURSEL},
-        {CB_SETCURSEL, LB_SETCURSEL},       {CB_GETLBTEXT, LB_GETTEXT},
-        {CB_GETLBTEXTLEN, LB_GETTEXTLEN},   {CB_FINDSTRING, LB_FINDSTRING},
-        {CB_FINDSTRINGEXACT, LB_FINDSTRINGEXACT}, {CB_SELECTSTRING, LB_SELECTSTRING},
-        {CB_GETITEMDATA, LB_GETITEMDATA},   {CB_SETITEMDATA, LB_SETITEMDATA},
-    };
-    for (const auto& [combo, list] : kPairs)
-        if (combo == message) return list;
-    return 0;
-}
-
-LRESULT SetItemHeight(ComboState& s, int index, int height) {
-    if (index != -1) return SendMessage(s.list, LB_SETITEMHEIGHT, static_cast<WPARAM>(index), MAKELPARAM(static_cast<WORD>(height), 0));
-    if (height <= 0 || height > 255) return CB_ERR;
-    s.fieldItemHeight = height;
-    FitFieldHeight(s);
-    Layout(s);
-    return CB_OKAY;
-}
-
-LRESULT GetEditSelection(const ComboState& s, WPARAM startOut, LPARAM endOut) {
-    if (!s.edit) return CB_ERR;
-    const auto packed = static_cast<DWORD>(SendMessage(s.edit, EM_GETSEL, 0, 0));
-    if (startOut) *reinterpret_cast<DWORD*>(startOut) = LOWORD(packed);
-    if (endOut) *reinterpret_cast<DWORD*>(endOut) = HIWORD(packed);
-    return static_cast<LRESULT>(packed);
-}
-
-LRESULT SetEditSelection(const ComboState& s, LPARAM range) {
-    if (!s.edit) return CB_ERR;
-    const auto packed = static_cast<DWORD_PTR>(range);
-    SendMessage(s.edit, EM_SETSEL, static_cast<WPARAM>(static_cast<SHORT>(LOWORD(packed))), static_cast<SHORT>(HIWORD(packed)));
-    return TRUE;
-}
-
-bool HandleComboMessage(ComboState& s, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
-    if (UINT listMessage = ListMessageFor(message)) {
-        result = SendMessage(s.list, listMessage, wParam, lParam);
-        AfterListMessage(s, message, result);
-        return true;
-    }
-    switch (message) {
-        case CB_GETITEMHEIGHT:
-            result = ItemIndex(static_cast<std::intptr_t>(wParam)) == -1 ? s.fieldItemHeight : SendMessage(s.list, LB_GETITEMHEIGHT, wParam, 0);
-            return true;
-        case CB_SETITEMHEIGHT: result = SetItemHeight(s, ItemIndex(static_cast<std::intptr_t>(wParam)), LOWORD(static_cast<DWORD_PTR>(lParam))); return true;
-        case CB_LIMITTEXT:
-            if (s.edit) SendMessage(s.edit, EM_LIMITTEXT, wParam, 0);
-            result = TRUE;
-            return true;
-        case CB_GETEDITSEL: result = GetEditSelection(s, wParam, lParam); return true;
-        case CB_SETEDITSEL: result = SetEditSelection(s, lParam); return true;
-        case CB_SHOWDROPDOWN:
-            if (wParam) Drop(s);
-            else if (s.dropped) CloseUp(s, false);
-            result = TRUE;
-            return true;
-        case CB_GETDROPPEDSTATE: result = s.dropped ? TRUE : FALSE; return true;
-        default: return false;
-    }
 }
 
 // WM_SETTEXT of a drop-down list selects the item with that text (without regard to case).
@@ -184,13 +90,12 @@ LRESULT SetText(ComboState& s, LPARAM text) {
 }
 
 void SetFont(ComboState& s, WPARAM wParam, LPARAM lParam) {
-    s.font = HandleFromWord<HFONT>(static_cast<WORD>(wParam));
+    KeepFont(s.self, s.font, wParam, lParam);
     if (s.edit) SendMessage(s.edit, WM_SETFONT, wParam, lParam);
     SendMessage(s.list, WM_SETFONT, wParam, lParam);
     if (!IsOwnerDrawn(s)) s.fieldItemHeight = text::MetricsOf(s.font).height;
     FitFieldHeight(s);
     Layout(s);
-    if (lParam) InvalidateRect(s.self, nullptr, TRUE);
 }
 
 // A press on the field: a drop-down opens (or closes) its list; with an edit only its button does.
@@ -233,7 +138,7 @@ void ChildCommand(ComboState& s, LPARAM lParam) {
     }
 }
 
-void FocusChange(ComboState& s, UINT message, WPARAM other) {
+void FocusChange(ComboState& s, UINT message) {
     InvalidateRect(s.self, nullptr, TRUE);
     if (s.edit) {
         // The combo hands its focus to the edit, which tells the combo of its own changes.
@@ -243,7 +148,7 @@ void FocusChange(ComboState& s, UINT message, WPARAM other) {
         }
         return;
     }
-    if (message == WM_KILLFOCUS && s.dropped && HandleFromWord<HWND>(static_cast<WORD>(other)) != s.list) CloseUp(s, false);
+    if (message == WM_KILLFOCUS && s.dropped) CloseUp(s, false);
     if (IsWindow(s.self)) NotifyParent(s.self, message == WM_SETFOCUS ? CBN_SETFOCUS : CBN_KILLFOCUS);
 }
 
@@ -262,7 +167,7 @@ LRESULT CALLBACK ComboProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
         case WM_SETFONT: SetFont(*s, wParam, lParam); return 0;
         case WM_GETFONT: return s->font.value();
         case WM_GETDLGCODE: return DLGC_WANTARROWS | DLGC_WANTCHARS | (s->dropped ? DLGC_WANTALLKEYS : 0);
-        case WM_SETFOCUS: case WM_KILLFOCUS: FocusChange(*s, message, wParam); return 0;
+        case WM_SETFOCUS: case WM_KILLFOCUS: FocusChange(*s, message); return 0;
         case WM_LBUTTONDOWN: case WM_LBUTTONDBLCLK: ButtonDown(*s, lParam); return 0;
         case WM_KEYDOWN: case WM_SYSKEYDOWN:
             if (ComboKey(*s, static_cast<UINT>(wParam), message == WM_SYSKEYDOWN)) return 0;
@@ -289,6 +194,22 @@ LRESULT CALLBACK ComboProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
 }
 
 }  // namespace
+
+void Layout(const ComboState& s) {
+    RECT client{};
+    GetClientRect(s.self, &client);
+    const int field = FieldHeight(s);
+    const int button = DropsDown(s) ? GetSystemMetrics(SM_CXVSCROLL) : 0;
+    if (s.edit) MoveWindow(s.edit, 0, 0, std::max<int>(client.right - button, 0), field, TRUE);
+    if (!DropsDown(s) && s.list) MoveWindow(s.list, 0, field, client.right, std::max<int>(client.bottom - field, 0), TRUE);
+}
+
+void FitFieldHeight(const ComboState& s) {
+    if (!DropsDown(s)) return;
+    RECT window{};
+    GetWindowRect(s.self, &window);
+    SetWindowPos(s.self, NULL, 0, 0, window.right - window.left, FieldHeight(s), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
 
 std::shared_ptr<ComboState> FindCombo(HWND combo) {
     std::shared_ptr<ComboState>* s = Combos().Find(combo);

@@ -28,6 +28,13 @@ bool DropsDown(const ComboState& s);
 int Selection(const ComboState& s);
 // The field shows the selected item's text (the window text, or the edit's).
 void ShowSelection(ComboState& s);
+// A drop-down is as high as its field; the edit fills the field but for a drop-down's button, and
+// a simple combo's list fills the rest of the combo.
+void FitFieldHeight(const ComboState& s);
+void Layout(const ComboState& s);
+
+// CB_* messages (control_combobox_messages.cpp); false when the message is not one.
+bool HandleComboMessage(ComboState& s, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
 
 // The drop-down list (control_combobox_dropdown.cpp).
 // The list, `height` high (a drop-down's when dropped; a simple combo's is laid out later).

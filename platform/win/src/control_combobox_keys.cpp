@@ -9,9 +9,6 @@
 namespace layer::controls {
 namespace {
 
-// Not among the window core's virtual keys yet.
-constexpr UINT VK_F4 = 0x73;
-
 bool MovesSelection(const ComboState& s, UINT key) {
     switch (key) {
         case VK_UP: case VK_DOWN: case VK_PRIOR: case VK_NEXT: return true;

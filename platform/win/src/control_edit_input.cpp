@@ -46,8 +46,8 @@ std::optional<int> Movement(HWND hwnd, const EditState& s, UINT virtualKey, bool
         case VK_END: return control ? t.length() : t.LineEndOf(caret);
         case VK_UP: return t.PositionAt(line - 1, column);
         case VK_DOWN: return t.PositionAt(line + 1, column);
-        case VK_PRIOR: return t.multiLine() ? std::optional(t.PositionAt(line - LinesPerPage(hwnd, s), column)) : std::nullopt;
-        case VK_NEXT: return t.multiLine() ? std::optional(t.PositionAt(line + LinesPerPage(hwnd, s), column)) : std::nullopt;
+        case VK_PRIOR: return t.PositionAt(line - LinesPerPage(hwnd, s), column);
+        case VK_NEXT: return t.PositionAt(line + LinesPerPage(hwnd, s), column);
         default: return std::nullopt;
     }
 }

@@ -134,7 +134,8 @@ int EditText::LineLength(int line) const {
 
 std::string EditText::Line(int line) const {
     int start = LineStart(line);
-    return start < 0 ? std::string() : text_.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(LineLength(line)));
+    if (start < 0) return std::string();
+    return text_.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(LineLength(line)));
 }
 
 int EditText::PositionAt(int line, int column) const {
@@ -149,7 +150,8 @@ int EditText::Clamp(int position) const {
 }
 
 bool EditText::IsLineBreakAt(int position) const {
-    return multiLine_ && position >= 0 && position + 1 < length() && text_[position] == '\r' && text_[position + 1] == '\n';
+    return multiLine_ && position >= 0 && position + 1 < length() && text_[position] == '\r' &&
+           text_[position + 1] == '\n';
 }
 
 void EditText::SaveUndo() { undo_ = Snapshot{text_, anchor_, caret_}; }

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "control_class.h"
+#include "control_common.h"
 #include "control_notify.h"
 #include "control_states.h"
 #include "font_metrics.h"
@@ -43,14 +44,12 @@ void SyncScrollBar(const ListBoxState& s) {
     SetScrollPos(s.self, SB_VERT, s.top, TRUE);
 }
 
-void SetFont(ListBoxState& s, HFONT font, bool redraw) {
-    s.font = font;
-    if (!IsOwnerDrawn(s)) {
-        s.itemHeight = text::MetricsOf(font).height;
-        FitIntegralHeight(s);
-        Refresh(s);
-    }
-    if (redraw) InvalidateRect(s.self, nullptr, TRUE);
+void SetFont(ListBoxState& s, WPARAM wParam, LPARAM lParam) {
+    KeepFont(s.self, s.font, wParam, lParam);
+    if (IsOwnerDrawn(s)) return;
+    s.itemHeight = text::MetricsOf(s.font).height;
+    FitIntegralHeight(s);
+    Refresh(s);
 }
 
 }  // namespace
@@ -117,18 +116,13 @@ LRESULT CALLBACK ListBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
             FitIntegralHeight(*s);
             Refresh(*s);
             return 0;
-        case WM_SETFONT:
-            SetFont(*s, HandleFromWord<HFONT>(static_cast<WORD>(wParam)), lParam != 0);
-            return 0;
+        case WM_SETFONT: SetFont(*s, wParam, lParam); return 0;
         case WM_GETFONT: return s->font.value();
         case WM_GETDLGCODE: return DLGC_WANTARROWS | DLGC_WANTCHARS;
-        case WM_SETFOCUS:
+        case WM_SETFOCUS: case WM_KILLFOCUS:
+            // A combo's list never keeps the focus: the combo tells of its own.
             InvalidateRect(hwnd, nullptr, TRUE);
-            NotifyParent(hwnd, LBN_SETFOCUS);
-            return 0;
-        case WM_KILLFOCUS:
-            InvalidateRect(hwnd, nullptr, TRUE);
-            NotifyParent(hwnd, LBN_KILLFOCUS);
+            if (s->owner.control == hwnd) NotifyParent(hwnd, message == WM_SETFOCUS ? LBN_SETFOCUS : LBN_KILLFOCUS);
             return 0;
         case WM_ENABLE: InvalidateRect(hwnd, nullptr, TRUE); return 0;
         case WM_DESTROY:

@@ -90,7 +90,7 @@ LRESULT SelectRange(ListBoxState& s, bool on, int first, int last) {
 LRESULT GetSelItems(const ListBoxState& s, int capacity, int* out) {
     if (!IsMultiSelect(s) || out == nullptr) return LB_ERR;
     const std::vector<int> selected = s.items.Selected();
-    const int n = std::min(capacity, static_cast<int>(selected.size()));
+    const int n = std::clamp(capacity, 0, static_cast<int>(selected.size()));
     for (int i = 0; i < n; ++i) out[i] = selected[static_cast<std::size_t>(i)];
     return n;
 }

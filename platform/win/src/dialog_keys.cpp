@@ -2,6 +2,7 @@
 #include <cctype>
 #include <vector>
 
+#include "control_group.h"
 #include "dialog_state.h"
 #include "win/controls.h"
 #include "win/message_queue.h"
@@ -105,23 +106,16 @@ HWND GetNextDlgTabItem(HWND dialog, HWND control, BOOL previous) {
 }
 
 HWND GetNextDlgGroupItem(HWND dialog, HWND control, BOOL previous) {
-    layer::wm::Window* d = layer::wm::Find(dialog);
     HWND direct = DirectChild(dialog, control);
-    if (d == nullptr || !direct) return NULL;
-    const std::vector<HWND>& list = d->children;
-    int n = static_cast<int>(list.size());
-    int at = 0;
-    while (at < n && list[at] != direct) ++at;
-    if (at == n) return control;
-    int first = at;
-    while (first > 0 && !(StyleOf(list[first]) & WS_GROUP)) --first;
-    int last = at + 1;
-    while (last < n && !(StyleOf(list[last]) & WS_GROUP)) ++last;
-    int size = last - first;
-    int index = at - first;
+    if (!direct) return NULL;
+    std::vector<HWND> group = layer::controls::GroupOf(direct);
+    int size = static_cast<int>(group.size());
+    int index = 0;
+    while (index < size && group[index] != direct) ++index;
+    if (index == size) return control;
     for (int k = 0; k < size; ++k) {
         index = (index + (previous ? -1 : 1) + size) % size;
-        if (Usable(list[first + index])) return list[first + index];
+        if (Usable(group[index])) return group[index];
     }
     return control;
 }

@@ -1,5 +1,6 @@
 // The scripted user's actions on list boxes: picking items by clicking them.
 #include "scripted_actions.h"
+#include "win/dialogs.h"
 #include "win/input.h"
 #include "win/list_controls.h"
 #include "win/message_queue.h"
@@ -62,6 +63,47 @@ Action DoubleClickItem(int controlId, int index) {
         std::string failure;
         HWND list = ControlOf(info, controlId, failure);
         return list ? ClickItem(list, index, kNone, true) : failure;
+    });
+}
+
+}  // namespace layer::script
+
+namespace layer::script {
+namespace {
+
+// Runs what the last input caused, as the modal loop would between two actions.
+void ProcessQueued(HWND dialog) {
+    MSG msg;
+    while (PeekMessage(&msg, NULL, 0, 0, PM_REMOVE)) {
+        if (msg.message == WM_QUIT) {
+            PostQuitMessage(static_cast<int>(msg.wParam));
+            return;
+        }
+        if (!dialog || !IsDialogMessage(dialog, &msg)) {
+            TranslateMessage(&msg);
+            DispatchMessage(&msg);
+        }
+    }
+}
+
+}  // namespace
+
+Action DropDownPick(int controlId, const std::string& text) {
+    return Do("pick \"" + text + "\" from " + std::to_string(controlId), [=](const ModalInfo& info) {
+        std::string failure;
+        HWND combo = ControlOf(info, controlId, failure);
+        if (!combo) return failure;
+        input::Click(input::CentreOf(combo));
+        ProcessQueued(info.window);
+        // The opened list holds the mouse until an item is picked.
+        HWND list = GetCapture();
+        if (!list || !SendMessage(combo, CB_GETDROPPEDSTATE, 0, 0)) return std::string("the list did not drop down");
+        LRESULT index = SendMessage(list, LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(text.c_str()));
+        if (index < 0) {
+            input::PressKey(VK_ESCAPE);
+            return "the list has no item \"" + text + "\"";
+        }
+        return ClickItem(list, static_cast<int>(index), kNone, false);
     });
 }
 

@@ -1,12 +1,16 @@
 // The scripted user: expectations, modal sessions, top-level steps and failures.
 #include "win/scripted_user.h"
 
+#include <strings.h>
+
 #include <deque>
 #include <sstream>
 
 #include "queue_internal.h"
 #include "recorder_internal.h"
+#include "win/controls.h"
 #include "win/layer.h"
+#include "win/message_queue.h"
 #include "win/resources.h"
 #include "win/window.h"
 #include "window_manager.h"
@@ -92,7 +96,13 @@ void DescribeInto(std::ostringstream& out, HWND hwnd, int depth) {
                   hwnd.value(), w->windowClass->name.c_str(), w->id, w->style, w->rect.left, w->rect.top,
                   w->rect.right, w->rect.bottom, (w->style & WS_VISIBLE) ? "" : " hidden",
                   (w->style & WS_DISABLED) ? " disabled" : "");
-    out << line << " text=" << Quote(w->text) << "\n";
+    // The text as the window gives it (an edit keeps its own), never a password in the clear.
+    std::vector<char> text(static_cast<std::size_t>(GetWindowTextLength(hwnd)) + 1);
+    GetWindowText(hwnd, text.data(), static_cast<int>(text.size()));
+    std::string shown = text.data();
+    if (strcasecmp(w->windowClass->name.c_str(), "edit") == 0 && SendMessage(hwnd, EM_GETPASSWORDCHAR, 0, 0) != 0)
+        shown.assign(shown.size(), '*');
+    out << line << " text=" << Quote(shown) << "\n";
     for (HWND child : w->children) DescribeInto(out, child, depth + 1);
 }
 

@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <random>
@@ -186,6 +187,37 @@ TEST(EngineProcesses, AppendsFromTwoProcessesGetDistinctNumbersAndStayWhole) {
         EXPECT_EQ(record[kLength - 1], id) << "record " << n << " is whole";
     }
     access_close_data_file(h);
+}
+
+TEST(EngineProcesses, ProcessesCreatingOneFileAtOnceAllGetTheSameFile) {
+    ScratchDirectory dir;
+    const std::string keys = dir.File("wgreques.k1"), data = dir.File("wgreques.fil");
+    constexpr int kProcesses = 8;
+    std::vector<pid_t> children;
+    for (int i = 0; i < kProcesses; ++i) {
+        children.push_back(Spawn([&, i] {
+            WORD k = access_create_key_file(0, keys.c_str(), 8, 1);
+            WORD d = access_create_data_file(0, data.c_str(), 68);
+            if (k == 0 || d == 0) return 1;
+            LONG number = 0;
+            std::vector<std::uint8_t> record = engine_test::Record(68, static_cast<std::uint32_t>(i));
+            if (access_add_record(d, &number, record.data()) != ACCESS_OK) return 2;
+            return access_add_key(k, &number, "k") == ACCESS_OK ? 0 : 3;
+        }));
+    }
+    for (pid_t child : children) EXPECT_EQ(ExitCodeOf(child), 0);
+
+    // Nobody's create replaced another's file: every record and every key is there.
+    WORD k = access_open_key_file(0, keys.c_str(), 8, 1);
+    WORD d = access_open_data_file(0, data.c_str(), 68);
+    EXPECT_EQ(access_record_count(d), 1 + kProcesses);
+    std::vector<KeyEntry> walked = engine_test::WalkKeys(k, 8);
+    ASSERT_EQ(walked.size(), static_cast<std::size_t>(kProcesses));
+    for (int i = 0; i < kProcesses; ++i) EXPECT_EQ(walked[i], KeyEntry("k", i + 1));
+    access_close_key_file(k);
+    access_close_data_file(d);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), std::filesystem::directory_iterator()), 2)
+        << "no temporary file left behind";
 }
 
 // Takes or drops an OFD lock over the whole file from outside the engine; true when done.

@@ -25,7 +25,6 @@ struct ModelEntry {
         if (int c = a.key.compare(b.key); c != 0) return c <=> 0;
         return a.number <=> b.number;
     }
-    friend bool operator==(const ModelEntry&, const ModelEntry&) = default;
 };
 
 // Sanitizer builds run several times slower and do half of each run unless told otherwise.
@@ -229,6 +228,8 @@ struct RunCase {
     long operations;
     std::uint32_t minimumHeight;  // the run must reach trees this deep to mean anything
 };
+
+void PrintTo(const RunCase& c, std::ostream* os) { *os << c.name; }
 
 class KeyFileRandomRun : public testing::TestWithParam<RunCase> {};
 

@@ -234,6 +234,7 @@ TEST_F(ListBox, ExtendedSelectionFollowsShiftAndControlClicksAndShiftArrows) {
         {"shift+click selects from the anchor", Step::ShiftClick, 5, {2, 3, 4, 5}, 5, 2},
         {"control+click toggles one off", Step::ControlClick, 3, {2, 4, 5}, 3, 3},
         {"control+click toggles one on", Step::ControlClick, 7, {2, 4, 5, 7}, 7, 7},
+        {"shift+click drops what lies outside the range", Step::ShiftClick, 5, {5, 6, 7}, 5, 7},
         {"shift+click upwards from the new anchor", Step::ShiftClick, 1, {1, 2, 3, 4, 5, 6, 7}, 1, 7},
         {"plain click starts again", Step::Click, 4, {4}, 4, 4},
         {"shift+control+click adds a range", Step::ShiftControlClick, 6, {4, 5, 6}, 6, 4},
@@ -355,6 +356,7 @@ TEST_F(ListBox, HeightIsTrimmedToWholeRowsUnlessNoIntegralHeight) {
         {"a border is outside the rows", WS_BORDER, 3 * kRow + 2 + 5, 3 * kRow + 2, 7},
         {"never less than one row", 0, 5, kRow, 9},
         {"no integral height keeps it; only full rows count", LBS_NOINTEGRALHEIGHT, 4 * kRow + 8, 4 * kRow + 8, 6},
+        {"lower than a row, the last item can still be the top", LBS_NOINTEGRALHEIGHT, 5, 5, 9},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -363,7 +365,7 @@ TEST_F(ListBox, HeightIsTrimmedToWholeRowsUnlessNoIntegralHeight) {
         GetWindowRect(list, &window);
         EXPECT_EQ(window.bottom - window.top, c.windowHeight);
         AddNumbered(list, 10);
-        SendMessage(list, LB_SETTOPINDEX, 9, 0);
+        SendMessage(list, WM_VSCROLL, SB_BOTTOM, 0);
         EXPECT_EQ(Top(list), c.lastTop);
         DestroyWindow(list);
     }

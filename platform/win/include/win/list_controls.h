@@ -10,8 +10,15 @@
 // - LB_SELITEMRANGE takes MAKELONG(first, last); LB_SETITEMHEIGHT takes MAKELPARAM(height, 0);
 //   LB_ITEMFROMPOINT takes MAKELPARAM(x, y) and answers MAKELONG(index, 1 when outside any item).
 // Item data is pointer-sized. Owner-drawn lists without LBS_HASSTRINGS keep the lParam of
-// LB_ADDSTRING/LB_INSERTSTRING as the item's data; LB_GETTEXT copies that data into the buffer and
-// LB_FINDSTRING/LB_FINDSTRINGEXACT match it exactly.
+// LB_ADDSTRING/LB_INSERTSTRING as the item's data; LB_GETTEXT copies that data into the buffer
+// (sizeof(ULONG_PTR) bytes, the length LB_GETTEXTLEN gives) and LB_FINDSTRING/LB_FINDSTRINGEXACT
+// match it exactly. Searches start after the given item (-1: from the top) and wrap around once;
+// texts compare without regard to case, LB_FINDSTRING by prefix.
+//
+// Selection: LB_SETCURSEL and LB_SELECTSTRING are for single-selection lists (LB_ERR otherwise;
+// LB_SETCURSEL(-1) clears the selection and answers LB_ERR); LB_SETSEL, LB_SELITEMRANGE,
+// LB_GETSELCOUNT and LB_GETSELITEMS for multiple and extended ones, where LB_GETCURSEL gives the
+// caret. LB_SETSEL leaves the caret and anchor where they are.
 //
 // Sorting: a sorted list with strings orders by a byte compare in which A-Z equal a-z (other bytes
 // compare unsigned); a new item goes after the existing items that compare equal to it. A sorted
@@ -27,14 +34,18 @@
 //
 // Layout: items stack from the top index down in one column (LBS_MULTICOLUMN is accepted and laid
 // out as one column). Unless LBS_NOINTEGRALHEIGHT or LBS_OWNERDRAWVARIABLE, a list trims its height
-// so the client area holds whole rows, never less than one. The top index stays between 0 and the
-// last index from which the remaining items fill the client area; keyboard moves keep the caret
-// fully visible. A WS_VSCROLL list keeps its SB_VERT range at 0..(that last top) and its position
-// at the top index.
+// (at creation and on every resize) so the client area holds whole rows, never less than one. The
+// top index stays between 0 and the last index from which the remaining items fill the client
+// area; LB_SETTOPINDEX of an index the list does not have fails with LB_ERR. Keyboard moves and
+// clicks keep the caret fully shown; a page (Page Up/Down) is the rows shown less one. A WS_VSCROLL
+// list keeps its SB_VERT range at 0..(that last top) and its position at the top index, and takes
+// WM_VSCROLL (line, page, thumb, top, bottom) from its bar.
 //
 // Notifications, as WM_COMMAND to the parent: LBN_SELCHANGE (LBS_NOTIFY) once when a user's click
-// or drag ends with a different selection and on each keyboard change, LBN_DBLCLK (LBS_NOTIFY) on a
-// double click on an item, LBN_SETFOCUS/LBN_KILLFOCUS always. Program messages notify nothing.
+// or drag ends (the button released) with a different selection, and on each keyboard change;
+// LBN_DBLCLK (LBS_NOTIFY) on a double click on an item, after LBN_SELCHANGE when the double click
+// changed the selection; LBN_SETFOCUS/LBN_KILLFOCUS always. Program messages notify nothing. A
+// click takes the focus.
 //
 // Combo boxes: CBS_DROPDOWNLIST shows the selected item's text as its window text; CBS_DROPDOWN and
 // CBS_SIMPLE have an "edit" child with id 1001 that holds the text. A drop-down's list is a hidden
@@ -44,11 +55,20 @@
 // Notifications, as WM_COMMAND to the parent, in this order:
 // - opening (click, F4, Alt+Down, CB_SHOWDROPDOWN): CBN_DROPDOWN;
 // - a pick (button released on an item, Enter, F4 or Alt+Up while dropped): CBN_SELENDOK,
-//   CBN_CLOSEUP, then CBN_SELCHANGE when the pick differs from the selection shown before;
-// - a cancel (click outside the list, Esc, losing the focus, CB_SHOWDROPDOWN FALSE): the list's
-//   highlight goes back to the selection, CBN_SELENDCANCEL, CBN_CLOSEUP;
+//   CBN_CLOSEUP, then CBN_SELCHANGE when the pick differs from the selection before; the list is
+//   already hidden and the field shows the pick when the first of them arrives;
+// - a cancel (a press off the list, Esc, losing the focus, CB_SHOWDROPDOWN FALSE): CBN_SELENDCANCEL,
+//   CBN_CLOSEUP, the selection unchanged;
 // - arrow keys, Home, End, Page Up/Down and letters change the selection at once with CBN_SELCHANGE,
-//   dropped or not; CB_SETCURSEL and the other program messages notify nothing.
+//   dropped or not (in an edit only Up, Down, Page Up and Page Down do; the rest are the edit's);
+// - typing in the edit: CBN_EDITUPDATE then CBN_EDITCHANGE for each change;
+// - CBN_SETFOCUS/CBN_KILLFOCUS (an edit combo hands its focus to the edit and tells of the edit's).
+// Program messages notify nothing: CB_SETCURSEL, CB_SELECTSTRING (when it finds an item) and
+// CB_RESETCONTENT set the field's text, and so does CB_DELETESTRING in a drop-down list; WM_SETTEXT
+// of a drop-down list selects the item with that text (CB_ERR when none has it). A press on the
+// field of a drop-down list, or on the button at the right end of a drop-down's, opens the list.
+// A simple combo's list is a visible child (id 1000) under the field: picking in it gives
+// CBN_SELCHANGE, a double click CBN_DBLCLK.
 #pragma once
 
 #include "win/types.h"
@@ -124,7 +144,7 @@ constexpr DWORD CBS_SORT = 0x0100;
 constexpr DWORD CBS_HASSTRINGS = 0x0200;
 
 // Combo box messages.
-constexpr UINT CB_GETEDITSEL = 0x0140;  // wParam DWORD* start, lParam DWORD* end (either may be null)
+constexpr UINT CB_GETEDITSEL = 0x0140;  // answers MAKELONG(start, end); lParam may point to a DWORD for the end
 constexpr UINT CB_LIMITTEXT = 0x0141;
 constexpr UINT CB_SETEDITSEL = 0x0142;  // lParam MAKELPARAM(start, end); -1 as in EM_SETSEL
 constexpr UINT CB_ADDSTRING = 0x0143;

@@ -34,9 +34,9 @@ using LPLONG = LONG*;
 using LPINT = int*;
 using COLORREF = DWORD;
 
-// Message parameters: wParam carries 16-bit values (ids, codes, handles); lParam, results and
-// pointer-carrying longs are pointer-sized because pointers travel in them.
-using WPARAM = UINT;
+// Message parameters: the system packs 16-bit values (ids, codes, handles) into them; both
+// parameters, results and pointer-carrying longs are pointer-sized because pointers travel in them.
+using WPARAM = std::uintptr_t;
 using LPARAM = std::intptr_t;
 using LRESULT = std::intptr_t;
 using LONG_PTR = std::intptr_t;
