@@ -1,7 +1,7 @@
 // One table for both kinds of file, so a handle names one file whatever it is passed to.
 #include "open_files.h"
 
-#include "handle_table.h"
+#include "win/handle_table.h"
 #include "win/layer.h"
 
 namespace engine {

@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "handle_table.h"
+#include "win/handle_table.h"
 #include "menu_loop_mode.h"
 #include "win/layer.h"
 #include "win/message_queue.h"

@@ -8,7 +8,7 @@
 #include <cerrno>
 #include <stdexcept>
 
-#include "handle_table.h"
+#include "win/handle_table.h"
 #include "win/files.h"
 #include "win/layer.h"
 

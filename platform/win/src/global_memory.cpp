@@ -7,7 +7,7 @@
 #include <new>
 #include <stdexcept>
 
-#include "handle_table.h"
+#include "win/handle_table.h"
 #include "win/layer.h"
 
 namespace {

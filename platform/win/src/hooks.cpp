@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "handle_table.h"
+#include "win/handle_table.h"
 #include "win/layer.h"
 #include "win/message_queue.h"
 

@@ -1,7 +1,7 @@
 // Icon and cursor handles: loaded from a module's resources or stock ones.
 #include <cstring>
 
-#include "handle_table.h"
+#include "win/handle_table.h"
 #include "win/cursor.h"
 #include "win/layer.h"
 #include "win/resources.h"

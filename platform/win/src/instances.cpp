@@ -11,7 +11,7 @@
 #include <cstring>
 #include <unordered_map>
 
-#include "handle_table.h"
+#include "win/handle_table.h"
 #include "win/library.h"
 
 namespace layer::instances {

@@ -1,7 +1,7 @@
 // The table of menu objects and the item searches.
 #include "menus_table.h"
 
-#include "handle_table.h"
+#include "win/handle_table.h"
 #include "win/layer.h"
 
 namespace layer::menus {

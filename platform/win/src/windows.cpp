@@ -4,8 +4,9 @@
 #include <algorithm>
 #include <cstring>
 
-#include "handle_table.h"
+#include "win/handle_table.h"
 #include "win/layer.h"
+#include "win/menus.h"
 #include "win/message_queue.h"
 #include "window_manager.h"
 
@@ -76,6 +77,8 @@ void DestroyTree(HWND hwnd) {
     SendMessage(hwnd, WM_NCDESTROY, 0, 0);
     if ((w = Find(hwnd)) == nullptr) return;
     ForgetWindowState(hwnd);
+    // A top-level window takes its menu bar with it, as the system does.
+    if (!w->parent && w->menu) DestroyMenu(w->menu);
     DetachFromSiblings(*w);
     Table().windows.Remove(hwnd);
 }
@@ -151,6 +154,8 @@ HWND CreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD st
             owner = o->parent;
         }
         w->owner = owner;
+        // Without a menu of its own a window gets its class's menu.
+        if (!menuOrId && windowClass->menuName) menuOrId = LoadMenu(windowClass->instance, windowClass->menuName);
         w->menu = menuOrId;
         w->rect = DefaultTopLevelRect(x, y, width, height);
     }

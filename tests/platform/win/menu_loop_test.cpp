@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "../../../platform/win/src/menu_actions.h"
 #include "menu_test_support.h"
+#include "win/scripted_user.h"
 
 namespace {
 
@@ -45,7 +45,7 @@ protected:
         layer::script::ModalInfo info;
         info.kind = layer::script::ModalKind::Dialog;
         info.window = window;
-        return layer::menus::ChooseCommand(info, command, help);
+        return (help ? layer::script::MenuItemHelp(command) : layer::script::PickMenuItem(command)).perform(info);
     }
 
     static std::vector<layer::RecordedEvent> MenuEvents() { return layer::RecordedOf("menu"); }

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "../../../platform/win/src/menu_actions.h"
 #include "menu_test_support.h"
+#include "win/scripted_user.h"
 #include "script_checks.h"
 
 namespace {
@@ -17,9 +17,7 @@ constexpr UINT kPrint = 500;
 
 // The person choosing an item of the menu that is up, or pressing F1 on it.
 layer::script::Action Pick(UINT command, bool help = false) {
-    return layer::script::Do("pick " + std::to_string(command), [command, help](const layer::script::ModalInfo& info) {
-        return layer::menus::ChooseCommand(info, command, help);
-    });
+    return help ? layer::script::MenuItemHelp(command) : layer::script::PickMenuItem(command);
 }
 
 class TrackedMenu : public MenuFrameTest {
@@ -136,7 +134,7 @@ TEST_F(TrackedMenu, APickOutsideAnyTrackedMenuOrOfAMissingItemFails) {
 
     layer::script::ModalInfo info;
     info.kind = layer::script::ModalKind::Menu;
-    EXPECT_EQ(layer::menus::ChooseCommand(info, kOpen, false), "no pop-up menu is up");
+    EXPECT_EQ(layer::script::PickMenuItem(kOpen).perform(info), "no pop-up menu is up");
 }
 
 TEST_F(TrackedMenu, ABadMenuOrOwnerShowsNothing) {

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <type_traits>
 
 // Calling-convention and pointer-size words kept so that declarations read as written.
 #define WINAPI
@@ -59,8 +60,11 @@ class Handle16 {
 public:
     constexpr Handle16() = default;
     constexpr Handle16(std::nullptr_t) {}
+    // GDI objects of every kind pass where a generic object handle is asked for; every other
+    // change of kind is explicit.
     template <class Other>
-    constexpr explicit Handle16(Handle16<Other> other) : value_(other.value()) {}
+    constexpr explicit(!(std::is_same_v<Tag, GdiObjectTag> && Other::isGdiObject))
+        Handle16(Handle16<Other> other) : value_(other.value()) {}
 
     static constexpr Handle16 FromValue(WORD value) {
         Handle16 h;
@@ -69,12 +73,6 @@ public:
     }
     constexpr WORD value() const { return value_; }
     constexpr explicit operator bool() const { return value_ != 0; }
-
-    // GDI objects of every kind pass where a generic object handle is asked for.
-    template <class T = Tag, class = std::enable_if_t<T::isGdiObject>>
-    constexpr operator Handle16<GdiObjectTag>() const {
-        return Handle16<GdiObjectTag>::FromValue(value_);
-    }
 
     friend constexpr bool operator==(Handle16, Handle16) = default;
     friend constexpr bool operator<(Handle16 a, Handle16 b) { return a.value_ < b.value_; }
