@@ -1,7 +1,12 @@
 // The scripted user's actions on controls: clicks, typing, keys and mouse moves as real input.
 #include "scripted_actions.h"
 
+#include <strings.h>
+
+#include "recorder_internal.h"
+#include "win/controls.h"
 #include "win/input.h"
+#include "win/message_queue.h"
 #include "win/layer.h"
 #include "win/window.h"
 
@@ -16,6 +21,12 @@ HWND ControlOf(const ModalInfo& info, int controlId, std::string& failure) {
     HWND control = controlId == 0 ? info.window : GetDlgItem(info.window, controlId);
     if (!control) failure = "there is no control " + Id(controlId);
     return control;
+}
+
+bool IsPasswordField(HWND control) {
+    char className[16] = {};
+    GetClassName(control, className, sizeof className);
+    return strcasecmp(className, "edit") == 0 && SendMessage(control, EM_GETPASSWORDCHAR, 0, 0) != 0;
 }
 
 void PressModifiers(unsigned modifiers) {
@@ -50,9 +61,13 @@ Action DoubleClickControl(int controlId) {
 }
 
 Action Type(int controlId, const std::string& text) {
-    return Do("type " + Id(controlId) + " \"" + text + "\"", [=](const ModalInfo& info) {
+    Action action = Do("type " + Id(controlId) + " \"" + text + "\"", [=](const ModalInfo& info) {
         std::string failure;
         HWND control = ControlOf(info, controlId, failure);
+        // What is typed into a password field stays out of the transcript.
+        bool secret = IsPasswordField(control);
+        record::Event("action", info.window,
+                      "type " + Id(controlId) + (secret ? " (" + std::to_string(text.size()) + " characters)" : " \"" + text + "\""));
         if (!control) return failure;
         input::Click(input::CentreOf(control));
         input::PressKey(VK_HOME);
@@ -62,6 +77,8 @@ Action Type(int controlId, const std::string& text) {
         input::Type(text);
         return std::string();
     });
+    action.recordsItself = true;
+    return action;
 }
 
 Action TypeKeys(const std::string& text) {

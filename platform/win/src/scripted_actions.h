@@ -10,4 +10,6 @@ namespace layer::script {
 HWND ControlOf(const ModalInfo& info, int controlId, std::string& failure);
 void PressModifiers(unsigned modifiers);
 void ReleaseModifiers(unsigned modifiers);
+// True for an edit that hides what is typed into it.
+bool IsPasswordField(HWND control);
 }  // namespace layer::script

@@ -1,12 +1,11 @@
 // The scripted user: expectations, modal sessions, top-level steps and failures.
 #include "win/scripted_user.h"
 
-#include <strings.h>
-
 #include <deque>
 #include <sstream>
 
 #include "queue_internal.h"
+#include "scripted_actions.h"
 #include "recorder_internal.h"
 #include "win/controls.h"
 #include "win/layer.h"
@@ -100,8 +99,7 @@ void DescribeInto(std::ostringstream& out, HWND hwnd, int depth) {
     std::vector<char> text(static_cast<std::size_t>(GetWindowTextLength(hwnd)) + 1);
     GetWindowText(hwnd, text.data(), static_cast<int>(text.size()));
     std::string shown = text.data();
-    if (strcasecmp(w->windowClass->name.c_str(), "edit") == 0 && SendMessage(hwnd, EM_GETPASSWORDCHAR, 0, 0) != 0)
-        shown.assign(shown.size(), '*');
+    if (IsPasswordField(hwnd)) shown.assign(shown.size(), '*');
     out << line << " text=" << Quote(shown) << "\n";
     for (HWND child : w->children) DescribeInto(out, child, depth + 1);
 }
@@ -217,7 +215,7 @@ ModalSession::~ModalSession() { --State().modalDepth; }
 bool ModalSession::Idle(const std::function<void()>& cancel) {
     if (!cancelled_ && expected_ && next_ < actions_.size()) {
         const Action& action = actions_[next_++];
-        record::Event("action", info_.window, action.description);
+        if (!action.recordsItself) record::Event("action", info_.window, action.description);
         std::string failure = action.perform(info_);
         if (!failure.empty()) Fail("in " + DescribeModal(info_) + ": " + action.description + ": " + failure);
         return true;

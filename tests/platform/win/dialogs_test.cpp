@@ -18,6 +18,7 @@ constexpr int kName = 101;
 constexpr int kCode = 102;
 constexpr int kUrgent = 103;
 constexpr int kFind = 104;
+constexpr int kSecret = 105;
 
 const layer::DialogTemplate kDialogs[] = {
     {kSampleDialog, WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT, "Sample", 20, 20, 180, 90,
@@ -29,6 +30,7 @@ const layer::DialogTemplate kDialogs[] = {
          {kCode, "edit", "", ES_UPPERCASE | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, 50, 22, 80, 12},
          {kUrgent, "button", "&Urgent", BS_AUTOCHECKBOX | WS_TABSTOP, 50, 40, 60, 10},
          {kFind, "button", "&Find...", BS_PUSHBUTTON | WS_TABSTOP | WS_DISABLED, 136, 40, 40, 14},
+         {kSecret, "edit", "", ES_PASSWORD | ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, 50, 56, 80, 12},
          {IDOK, "button", "OK", BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, 136, 6, 40, 14},
          {IDCANCEL, "button", "Cancel", BS_PUSHBUTTON | WS_TABSTOP, 136, 22, 40, 14},
      }},
@@ -54,6 +56,7 @@ BOOL CALLBACK SampleProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
     switch (message) {
         case WM_INITDIALOG:
             SendDlgItemMessage(dialog, kName, EM_LIMITTEXT, 8, 0);
+            SetDlgItemText(dialog, kSecret, "preset");
             return TRUE;
         case WM_COMMAND:
             switch (LOWORD(wParam)) {
@@ -111,6 +114,22 @@ TEST_F(Dialogs, EnterPressesTheDefaultButtonAndEscapeCancels) {
     EXPECT_SCRIPT_DONE();
 }
 
+TEST_F(Dialogs, WhatIsTypedIntoAPasswordFieldStaysOutOfTheTranscript) {
+    script::ExpectDialog(kSampleDialog)
+        .Type(kName, "Bob")
+        .Type(kSecret, "hunter2")
+        .Inspect("the field holds the real text", [](HWND dialog) { EXPECT_EQ(TextOf(dialog, kSecret), "hunter2"); })
+        .Click(IDOK);
+    EXPECT_EQ(Run(), IDOK);
+    EXPECT_SCRIPT_DONE();
+    bool sawTyping = false;
+    for (const layer::RecordedEvent& e : layer::Recording()) {
+        EXPECT_EQ(layer::TranscriptLine(e).find("hunter2"), std::string::npos) << layer::TranscriptLine(e);
+        sawTyping = sawTyping || e.text == "type 105 (7 characters)";
+    }
+    EXPECT_TRUE(sawTyping);
+}
+
 TEST_F(Dialogs, TabWalksTheTabStopsInTemplateOrder) {
     script::ExpectDialog(kSampleDialog)
         .Inspect("name field has the focus", [](HWND dialog) { EXPECT_EQ(GetFocus(), GetDlgItem(dialog, kName)); })
@@ -166,6 +185,8 @@ TEST(MessageBoxes, UnexpectedModalsFailWithTheirTextAndAreCancelled) {
     ASSERT_EQ(script::Failures().size(), 1u);
     EXPECT_NE(script::Failures()[0].find("unexpected dialog 100"), std::string::npos);
     EXPECT_NE(script::Failures()[0].find("text=\"&Urgent\""), std::string::npos) << "with the window tree";
+    EXPECT_NE(script::Failures()[0].find("text=\"******\""), std::string::npos) << "the password field masked";
+    EXPECT_EQ(script::Failures()[0].find("preset"), std::string::npos);
     script::Clear();
 }
 

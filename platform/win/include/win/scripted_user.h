@@ -42,6 +42,8 @@ struct Action {
     std::string description;
     // Performs the action on the modal's window; returns an empty string or a failure text.
     std::function<std::string(const ModalInfo&)> perform;
+    // Set when perform writes its own transcript line (typing into a password field shows no text).
+    bool recordsItself = false;
 };
 
 // Actions. Control ids are children of the modal's window (for menus: command ids).
