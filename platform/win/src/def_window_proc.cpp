@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "win/cursor.h"
+#include "win/gdi.h"
 #include "win/message_queue.h"
 #include "window_manager.h"
 
@@ -30,6 +31,30 @@ LRESULT SetCursorForClient(Window& w, WPARAM wParam, LPARAM lParam) {
     return FALSE;
 }
 
+// Fills the client area with the class brush; nothing to do (0) without one.
+LRESULT EraseBackground(const Window& w, WPARAM wParam) {
+    if (!w.windowClass->background) return 0;
+    RECT client{};
+    GetClientRect(w.self, &client);
+    FillRect(HandleFromWord<HDC>(LOWORD(wParam)), &client, w.windowClass->background);
+    return 1;
+}
+
+// Controls and dialogs get the window colours; scroll bars their own.
+LRESULT ControlColours(WPARAM wParam, LPARAM lParam) {
+    HDC dc = HandleFromWord<HDC>(LOWORD(wParam));
+    bool scrollBar = HIWORD(lParam) == CTLCOLOR_SCROLLBAR;
+    SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
+    SetBkColor(dc, GetSysColor(scrollBar ? COLOR_SCROLLBAR : COLOR_WINDOW));
+    return HandleWord(GetSysColorBrush(scrollBar ? COLOR_SCROLLBAR : COLOR_WINDOW));
+}
+
+void Paint(HWND hwnd) {
+    PAINTSTRUCT paint;
+    BeginPaint(hwnd, &paint);
+    EndPaint(hwnd, &paint);
+}
+
 LRESULT SystemCommand(HWND hwnd, WPARAM command) {
     switch (command & 0xFFF0) {
         case SC_CLOSE: SendMessage(hwnd, WM_CLOSE, 0, 0); break;
@@ -53,8 +78,9 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_GETTEXT: return CopyText(w->text, wParam, lParam);
         case WM_GETTEXTLENGTH: return static_cast<LRESULT>(w->text.size());
         case WM_CLOSE: DestroyWindow(hwnd); return 0;
-        case WM_PAINT: ValidateRect(hwnd, nullptr); return 0;
-        case WM_ERASEBKGND: return w->windowClass->background ? 1 : 0;
+        case WM_PAINT: Paint(hwnd); return 0;
+        case WM_ERASEBKGND: return EraseBackground(*w, wParam);
+        case WM_CTLCOLOR: return ControlColours(wParam, lParam);
         case WM_SETREDRAW: w->redraw = wParam != 0; return 0;
         case WM_SETCURSOR: return SetCursorForClient(*w, wParam, lParam);
         case WM_SYSCOMMAND: return SystemCommand(hwnd, wParam);

@@ -1,5 +1,6 @@
 // Text metrics of fonts as the window manager and the controls need them for layout (internal).
-// Until fonts are drawn, every font measures as the dialog font: 8-point sans serif at 96 dpi.
+// They come from the fonts that draw the text; a null font is the dialog font (MS Sans Serif, 8
+// points at 96 dpi: 6 x 13 base units).
 #pragma once
 
 #include <string>

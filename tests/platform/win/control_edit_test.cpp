@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "control_test_parent.h"
+#include "win/gdi.h"
 
 namespace {
 
@@ -425,10 +426,18 @@ TEST_F(Edit, ClickingTakesTheFocusAndPlacesTheCaret) {
     HWND edit = MakeEdit(0, "hello world");
     HWND other = MakeEdit(0);
     SetFocus(other);
-    const int charWidth = 6;  // the dialog font's average width, which every font measures as for now
+    // Where the n-th character boundary of the text lies in the dialog font the edit measures with.
+    auto boundary = [](int n) {
+        HDC screen = GetDC(NULL);
+        HGDIOBJ old = SelectObject(screen, layer::DialogFont());
+        int width = LOWORD(GetTextExtent(screen, "hello world", n));
+        SelectObject(screen, old);
+        ReleaseDC(NULL, screen);
+        return width;
+    };
     auto at = [&](int x) { return layer::input::ClientPointOnScreen(edit, POINT{x, 4}); };
 
-    layer::input::Click(at(3 * charWidth + 2));
+    layer::input::Click(at(boundary(3) + 1));
     testsupport::PumpMessages();
     EXPECT_EQ(GetFocus(), edit);
     EXPECT_EQ(SelectionOf(edit), (Selection{3, 3}));
@@ -441,15 +450,15 @@ TEST_F(Edit, ClickingTakesTheFocusAndPlacesTheCaret) {
     EXPECT_EQ(SelectionOf(edit), (Selection{3, 11}));
 
     // Dragging selects from where the button went down.
-    layer::input::MouseDown(at(1 * charWidth));
-    layer::input::MouseMove(at(4 * charWidth - 2));
-    layer::input::MouseUp(at(4 * charWidth - 2));
+    layer::input::MouseDown(at(boundary(1)));
+    layer::input::MouseMove(at(boundary(4) - 1));
+    layer::input::MouseUp(at(boundary(4) - 1));
     testsupport::PumpMessages();
     EXPECT_EQ(SelectionOf(edit), (Selection{1, 4}));
     EXPECT_FALSE(GetCapture());
 
     layer::AdvanceClock(1000);  // not a double click with the clicks before
-    layer::input::DoubleClick(at(8 * charWidth));
+    layer::input::DoubleClick(at(boundary(8)));
     testsupport::PumpMessages();
     EXPECT_EQ(SelectionOf(edit), (Selection{6, 11})) << "a double click selects the word";
 }

@@ -136,3 +136,12 @@ int SaveDC(HDC dc);
 BOOL RestoreDC(HDC dc, int saved);
 
 int GetDeviceCaps(HDC dc, int index);
+
+// WM_CTLCOLOR: wParam = the control's context, lParam = MAKELONG(control, kind).
+constexpr UINT CTLCOLOR_MSGBOX = 0;
+constexpr UINT CTLCOLOR_EDIT = 1;
+constexpr UINT CTLCOLOR_LISTBOX = 2;
+constexpr UINT CTLCOLOR_BTN = 3;
+constexpr UINT CTLCOLOR_DLG = 4;
+constexpr UINT CTLCOLOR_SCROLLBAR = 5;
+constexpr UINT CTLCOLOR_STATIC = 6;

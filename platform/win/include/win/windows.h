@@ -6,6 +6,7 @@
 #include "win/cursor.h"
 #include "win/dialogs.h"
 #include "win/files.h"
+#include "win/gdi.h"
 #include "win/global_memory.h"
 #include "win/input.h"
 #include "win/layer.h"

@@ -1,0 +1,85 @@
+// A post office in a local directory: users with salted password hashes, the address list they
+// make, and a mailbox per user holding message files.
+//
+// Layout of the directory:
+//   users                one line per user: mailbox, display name and password hash, tab-separated
+//   post.lock            locked while ids are taken or users are added; holds the last id given
+//   tmp/                 messages being written, renamed into a mailbox when complete
+//   mailboxes/<name>/    one mailbox per user (mode 0700), one file per message copy named by id
+//
+// Message ids are 12 decimal digits, increasing in the order messages arrive anywhere in the
+// post office; a message's copies in several mailboxes share its id. Several processes may
+// deliver at once: a copy is written whole to tmp/ first, and the ids are taken and the copies
+// renamed in under the lock, so a mailbox never shows a partial message and id order is arrival
+// order.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "mail/message.h"
+
+namespace mail {
+
+enum class Status {
+    ok,
+    notFound,  // no such user, recipient or message
+    refused,   // input the post office does not take (a bad name, a duplicate user)
+    damaged,   // a file of the post office cannot be read as what it should hold
+    failed,    // the file system refused
+};
+const char* StatusName(Status status);
+
+struct User {
+    std::string mailbox;      // the address, lower case
+    std::string displayName;
+    friend bool operator==(const User&, const User&) = default;
+};
+
+// Ids: 12 decimal digits.
+constexpr std::size_t kMessageIdLength = 12;
+bool IsMessageId(std::string_view text);
+
+class PostOffice {
+public:
+    explicit PostOffice(std::string directory);
+    const std::string& directory() const { return directory_; }
+
+    // Users. A mailbox name is 1 to 32 of a-z, 0-9, '.', '_', '-' (taken without regard to case,
+    // kept in lower case, not starting with '.'); a display name is 1 to 64 characters without
+    // tab, CR, LF. Makes the post office's directories when they are missing.
+    Status AddUser(std::string_view mailbox, std::string_view displayName, std::string_view password);
+    // Every user in the order they were added; nullopt when the users file is missing or damaged.
+    std::optional<std::vector<User>> Users() const;
+    // The user whose mailbox name or display name equals name without regard to case, when the
+    // password is theirs.
+    std::optional<User> CheckLogon(std::string_view name, std::string_view password) const;
+    // The user whose mailbox name is address, without regard to case.
+    std::optional<User> FindUser(std::string_view address) const;
+
+    // Delivers a copy to every recipient's mailbox. The copy carries the originator (from), the
+    // date received (now, local time, on the layer's clock), the flags asked for with unread set
+    // and sent cleared, the To and CC recipients, and of the BCC recipients only the owner of the
+    // copy. notFound when a recipient's address names no user (nothing is delivered then);
+    // refused when there is no recipient. *id receives the message's id.
+    Status Deliver(const User& from, const Message& outgoing, std::string* id);
+
+    // The user's message ids in arrival order.
+    std::vector<std::string> MessageIds(const User& owner) const;
+    Status Read(const User& owner, std::string_view id, Message& message) const;
+    // Writes the copy anew under the same id (flags, a saved draft).
+    Status Replace(const User& owner, std::string_view id, const Message& message);
+    Status Delete(const User& owner, std::string_view id);
+
+private:
+    std::string Path(std::string_view name) const;
+    std::string MailboxPath(const User& owner) const;
+    std::string MessagePath(const User& owner, std::string_view id) const;
+    Status WriteStaged(const Message& message, std::string* stagedPath) const;
+
+    std::string directory_;
+};
+
+}  // namespace mail

@@ -1,0 +1,36 @@
+// File helpers of the post office: whole-file reads, staged writes, the post-office lock.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace mail {
+
+// The file's bytes; nullopt when it cannot be opened or read.
+std::optional<std::string> ReadWholeFile(const std::string& path);
+// Writes data to a new file of a fresh name in dir (mode 0600), synced and closed; its path, or
+// empty on failure (the partial file is removed).
+std::string WriteNewFile(const std::string& dir, std::string_view data);
+// Makes the directory with the mode when missing; false when it cannot be made.
+bool MakeDirectory(const std::string& path, unsigned mode);
+
+// An exclusive open-file-description lock on a whole file, held while the object lives; waits
+// for other holders. The file holds one decimal number, which the holder may read and replace.
+class LockedCounter {
+public:
+    explicit LockedCounter(const std::string& path);
+    ~LockedCounter();
+    LockedCounter(const LockedCounter&) = delete;
+    LockedCounter& operator=(const LockedCounter&) = delete;
+
+    bool held() const { return fd_ >= 0; }
+    // The number kept; 0 for an empty file; nullopt when the file does not hold a number.
+    std::optional<unsigned long long> Read() const;
+    bool Write(unsigned long long value);
+
+private:
+    int fd_ = -1;
+};
+
+}  // namespace mail
