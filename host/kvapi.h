@@ -17,6 +17,12 @@ constexpr int KVAPI_DATE_TEXT_SIZE = 11;
 // The colours of the host's colour table (31): a buffer for it holds this many.
 constexpr int KVAPI_COLOUR_COUNT = 8;
 
+// Some entry points return handles, which are small classes here; only C++ code calls them.
+#if defined(__clang__)
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wreturn-type-c-linkage"
+#endif
+
 extern "C" {
 
 // --- Dates --------------------------------------------------------------------------------------
@@ -119,3 +125,7 @@ int kvapi_confirm_settings_save(HWND window, LONG reserved1, LONG reserved2, con
 int kvapi_module_path(HINSTANCE instance, const char* fileName, char* buffer, int size);
 
 }  // extern "C"
+
+#if defined(__clang__)
+#pragma clang diagnostic pop
+#endif

@@ -45,14 +45,19 @@ ULONG ReadMail(mapi::Session& session, LPSTR messageId, FLAGS flags, lpMapiMessa
     if (mail::Status status = session.office.Read(session.user, id, message); status != mail::Status::ok) {
         return ReadFailure(status);
     }
-    if ((flags & MAPI_PEEK) == 0 && (message.flags & mail::kUnread) != 0) {
+    const mail::Message stored = message;
+    bool markRead = (flags & MAPI_PEEK) == 0 && (message.flags & mail::kUnread) != 0;
+    if (markRead) {
         message.flags &= ~mail::kUnread;
         if (session.office.Replace(session.user, id, message) != mail::Status::ok) return MAPI_E_FAILURE;
     }
     mapi::RecordParts parts = (flags & MAPI_ENVELOPE_ONLY) != 0     ? mapi::RecordParts::envelope
                               : (flags & MAPI_SUPPRESS_ATTACH) != 0 ? mapi::RecordParts::withoutFiles
                                                                     : mapi::RecordParts::whole;
-    return mapi::HandOutMessage(message, parts, session.user, record);
+    ULONG result = mapi::HandOutMessage(message, parts, session.user, record);
+    // A read that hands nothing out leaves the message as it was.
+    if (result != SUCCESS_SUCCESS && markRead) session.office.Replace(session.user, id, stored);
+    return result;
 }
 
 }  // namespace

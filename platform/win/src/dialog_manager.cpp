@@ -4,6 +4,8 @@
 
 #include "dialog_state.h"
 #include "win/controls.h"
+#include "win/gdi.h"
+#include "win/strings.h"
 #include "font_metrics.h"
 #include "layer_classes.h"
 #include "win/layer.h"
@@ -35,11 +37,6 @@ struct DialogClassRegistration {
         wm::RegisterLayerClass(wc);
     }
 } const registration;
-
-int MulDiv(int value, int numerator, int denominator) {
-    long long product = static_cast<long long>(value) * numerator;
-    return static_cast<int>((product + (product >= 0 ? denominator / 2 : -(denominator / 2))) / denominator);
-}
 
 RECT ToPixels(const DialogState& s, int x, int y, int cx, int cy) {
     int left = MulDiv(x, s.baseX, 4);
@@ -109,10 +106,10 @@ HWND Create(HINSTANCE instance, const DialogTemplate& t, HWND owner, DLGPROC pro
     DialogState state;
     state.modal = modal;
     if ((t.style & DS_SETFONT) && t.fontFace != nullptr) {
-        state.fontFace = t.fontFace;
-        state.pointSize = t.pointSize;
+        int height = -MulDiv(t.pointSize, 96, 72);
+        state.font = CreateFont(height, 0, 0, 0, FW_NORMAL, 0, 0, 0, 0, 0, 0, 0, 0, t.fontFace);
     }
-    text::Metrics metrics = text::MetricsOf(HFONT());
+    text::Metrics metrics = text::MetricsOf(state.font);
     state.baseX = metrics.averageWidth;
     state.baseY = metrics.height;
 
@@ -139,6 +136,7 @@ HWND Create(HINSTANCE instance, const DialogTemplate& t, HWND owner, DLGPROC pro
             DestroyWindow(dialog);
             return NULL;
         }
+        if (state.font) SendMessage(control, WM_SETFONT, HandleWord(state.font), FALSE);
         if ((SendMessage(control, WM_GETDLGCODE, 0, 0) & DLGC_DEFPUSHBUTTON) && Find(dialog)) Find(dialog)->defaultId = item.id;
     }
 
@@ -192,9 +190,19 @@ LRESULT DefDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
             if (HWND first = FirstTabStop(dialog)) SetFocus(first);
             return 0;
         case WM_NCDESTROY:
+            if (s && s->font) DeleteObject(s->font);
             layer::dialogs::States().erase(dialog);
             return 0;
-        case WM_ERASEBKGND: return 1;
+        case WM_GETFONT: return s ? HandleWord(s->font) : 0;
+        case WM_ERASEBKGND: {
+            // The background is whatever brush the dialog answers for itself.
+            HDC dc = HDC::FromValue(static_cast<WORD>(wParam));
+            LRESULT brush = SendMessage(dialog, WM_CTLCOLOR, wParam, MAKELPARAM(HandleWord(dialog), CTLCOLOR_DLG));
+            RECT client;
+            GetClientRect(dialog, &client);
+            FillRect(dc, &client, HBRUSH::FromValue(static_cast<WORD>(brush)));
+            return 1;
+        }
         default: return DefWindowProc(dialog, message, wParam, lParam);
     }
 }

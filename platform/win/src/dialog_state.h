@@ -17,8 +17,7 @@ struct DialogState {
     HWND savedFocus;
     int baseX = 6;  // dialog base units of the dialog's font
     int baseY = 13;
-    std::string fontFace;
-    WORD pointSize = 0;
+    HFONT font;     // the template's font, made for this dialog and deleted with it; NULL: none
 };
 
 // The state of a dialog window, or null for any other window.

@@ -1,6 +1,7 @@
 // lstr* functions and the ANSI case conversions.
 #include "win/strings.h"
 
+#include <climits>
 #include <cstring>
 
 namespace {
@@ -61,4 +62,15 @@ LPSTR WINAPI AnsiUpper(LPSTR string) {
 
 LPSTR WINAPI AnsiLower(LPSTR string) {
     return ConvertInPlace(string, [](char c) { return static_cast<char>(FoldAscii(c)); });
+}
+
+int WINAPI MulDiv(int value, int numerator, int denominator) {
+    if (denominator == 0) return -1;
+    long long product = static_cast<long long>(value) * numerator;
+    long long half = (denominator < 0 ? -denominator : denominator) / 2;
+    long long rounded = ((product < 0) == (denominator < 0) ? product + (denominator < 0 ? -half : half)
+                                                            : product - (denominator < 0 ? -half : half)) /
+                        denominator;
+    if (rounded > INT_MAX || rounded < INT_MIN) return -1;
+    return static_cast<int>(rounded);
 }

@@ -10,7 +10,8 @@
 
 namespace {
 
-constexpr UINT kAdminResource = 1;
+// Resource ids are per module: these stay clear of the other tests' frames.
+constexpr UINT kAdminResource = 2;
 constexpr WORD kFormTemplate = 104;
 constexpr int kGroups = 1001;
 constexpr int kSiteName = 1002;
@@ -127,7 +128,6 @@ TEST_F(FormViewTest, ADoubleClickReachesTheViewsMessageMap) {
 TEST_F(FormViewTest, TheFramesAcceleratorsComeBeforeTheFormsDialogKeys) {
     ::SetFocus(::GetDlgItem(view->m_hWnd, kSiteName));
     layer::input::KeyDown(VK_CONTROL);
-    fprintf(stderr, "accel %d focus %d edit %d\n", frame->m_hAccelTable.value(), ::GetFocus().value(), ::GetDlgItem(view->m_hWnd, kSiteName).value());
     layer::input::PressKey('W');
     layer::input::KeyUp(VK_CONTROL);
     layer::input::PressKey(VK_TAB);

@@ -66,6 +66,10 @@ protected:
     const std::string& tracePath() const { return trace_path_; }
     const ScratchDirectory& scratch() const { return scratch_; }
     std::string MailboxDir(const char* mailbox) const { return office_dir_ + "/mailboxes/" + mailbox; }
+    // Where reads put the user's attachment copies (TMPDIR is the test's own).
+    std::string CopiesDir(const char* mailbox) const {
+        return scratch_ / ("tmp/corvan-" + std::to_string(geteuid()) + "/mapi-" + mailbox);
+    }
 
     // The library as the mail services load it: "MAPI.DLL" from the library directory.
     MapiEntryPoints LoadMapi() {

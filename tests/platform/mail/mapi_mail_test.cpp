@@ -101,7 +101,7 @@ TEST_F(MapiMail, AMessageWithAnAttachmentReachesItsRecipient) {
     ASSERT_EQ(stat(copy.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0600u);
     std::string privateDir = copy.substr(0, copy.rfind('/'));
-    EXPECT_EQ(privateDir, scratch() / ("tmp/corvan-" + std::to_string(geteuid()) + "/mapi-bob"));
+    EXPECT_EQ(privateDir, CopiesDir("bob"));
     ASSERT_EQ(stat(privateDir.c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0700u);
     EXPECT_EQ(mapi_.FreeBuffer(message), SUCCESS_SUCCESS);
@@ -130,6 +130,31 @@ TEST_F(MapiMail, EachReadMakesFreshCopies) {
     EXPECT_STREQ(first->lpFiles[1].lpszFileName, "a.bin");
     EXPECT_EQ(mapi_.FreeBuffer(first), SUCCESS_SUCCESS);
     EXPECT_EQ(mapi_.FreeBuffer(second), SUCCESS_SUCCESS);
+}
+
+TEST_F(MapiMail, CopiesGoOnlyToADirectoryTheReaderAloneHas) {
+    std::string attachmentPath = scratch() / "a.bin";
+    WriteFileBytes(attachmentPath, "abc");
+    OutgoingRecord outgoing;
+    outgoing.Subject("Files").To("bob").Attach(attachmentPath, "a.bin", 0);
+    ASSERT_EQ(Send(alice_, outgoing), SUCCESS_SUCCESS);
+    std::string id = Walk(bob_).at(0);
+    std::filesystem::create_directories(CopiesDir("bob"));
+    std::filesystem::permissions(std::filesystem::path(CopiesDir("bob")).parent_path(),
+                                 std::filesystem::perms::owner_all);  // the layer's own directory is fine
+    std::filesystem::permissions(CopiesDir("bob"), std::filesystem::perms::owner_all | std::filesystem::perms::group_read |
+                                                       std::filesystem::perms::group_exec);
+    lpMapiMessage message = nullptr;
+    EXPECT_EQ(mapi_.ReadMail(bob_, 0, id.data(), 0, 0, &message), MAPI_E_ATTACHMENT_WRITE_FAILURE);
+    EXPECT_EQ(message, nullptr);
+    EXPECT_TRUE(std::filesystem::is_empty(CopiesDir("bob")));
+    EXPECT_EQ(Walk(bob_, nullptr, MAPI_UNREAD_ONLY), std::vector<std::string>{id});  // still unread
+    // Once the directory is private again the read goes through.
+    std::filesystem::permissions(CopiesDir("bob"), std::filesystem::perms::owner_all);
+    ASSERT_EQ(mapi_.ReadMail(bob_, 0, id.data(), 0, 0, &message), SUCCESS_SUCCESS);
+    EXPECT_EQ(FileBytes(message->lpFiles[0].lpszPathName), "abc");
+    EXPECT_EQ(mapi_.FreeBuffer(message), SUCCESS_SUCCESS);
+    EXPECT_TRUE(Walk(bob_, nullptr, MAPI_UNREAD_ONLY).empty());
 }
 
 TEST_F(MapiMail, PeekLeavesTheMessageUnread) {
@@ -181,8 +206,7 @@ TEST_F(MapiMail, EnvelopeOnlyCarriesNoNoteRecipientsOrFiles) {
         EXPECT_EQ(Walk(bob_, nullptr, MAPI_UNREAD_ONLY).size(), c.unreadAfter != 0 ? 1u : 0u);
     }
     // No copies were made for an envelope.
-    EXPECT_FALSE(std::filesystem::exists(scratch() / ("tmp/corvan-" + std::to_string(geteuid()) + "/mapi-bob")) &&
-                 !std::filesystem::is_empty(scratch() / ("tmp/corvan-" + std::to_string(geteuid()) + "/mapi-bob")));
+    EXPECT_TRUE(!std::filesystem::exists(CopiesDir("bob")) || std::filesystem::is_empty(CopiesDir("bob")));
 }
 
 TEST_F(MapiMail, FindNextFollowsArrivalAndSurvivesDeletedSeeds) {

@@ -86,6 +86,11 @@ TEST(HostLibraries, ModulePathLeavesTheDirectoryBeforeItsLastElevenCharacters) {
     EXPECT_EQ(kvapi_module_path(kvapi, "email.ini", path, 5), 4);
     EXPECT_EQ(std::string(path).size(), 4u);
     FreeLibrary(kvapi);
+    char programPath[256];
+    ASSERT_GT(GetModuleFileName(HINSTANCE{}, programPath, sizeof programPath), 0);
+    ASSERT_GT(kvapi_module_path(HINSTANCE{}, "TEAMCAL.DLL", path, sizeof path), 11);
+    const std::string program(programPath);
+    EXPECT_EQ(std::string(path), program.substr(0, program.rfind('/') + 1) + "TEAMCAL DLL");
     EXPECT_EQ(kvapi_module_path(HINSTANCE::FromValue(0xFFF0), "EMAIL.DLL", path, sizeof path), 0);
     EXPECT_STREQ(path, "");
 }

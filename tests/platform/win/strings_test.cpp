@@ -134,3 +134,22 @@ TEST(Strings, WsprintfStopsAt1024BytesWithTheNul) {
 }
 
 }  // namespace
+
+TEST(MulDiv, RoundsToTheNearestAndRefusesWhatDoesNotFit) {
+    struct Case {
+        int value, numerator, denominator, expected;
+    };
+    const Case cases[] = {
+        {8, 96, 72, 11},          // an 8-point font at 96 dpi
+        {9, 96, 72, 12},
+        {-8, 96, 72, -11},
+        {7, 1, 2, 4},             // halves round away from zero
+        {-7, 1, 2, -4},
+        {7, 1, -2, -4},
+        {1, 1, 0, -1},            // no denominator
+        {0x7FFFFFFF, 4, 1, -1},   // too large
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(MulDiv(c.value, c.numerator, c.denominator), c.expected)
+            << c.value << " * " << c.numerator << " / " << c.denominator;
+}

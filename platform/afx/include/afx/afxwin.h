@@ -4,6 +4,7 @@
 #include "win/windows.h"
 
 #include "afx/app.h"
+#include "afx/bitmap_button.h"
 #include "afx/cmdtarget.h"
 #include "afx/collections.h"
 #include "afx/cstring.h"

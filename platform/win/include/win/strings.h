@@ -29,3 +29,7 @@ LPSTR WINAPI AnsiLower(LPSTR string);
 constexpr int kWsprintfLimit = 1024;
 int wsprintf(LPSTR output, LPCSTR format, ...);
 int WINAPI wvsprintf(LPSTR output, LPCSTR format, va_list arguments);
+
+// value x numerator / denominator in 64 bits, rounded to the nearest; -1 when the denominator is 0
+// or the result does not fit an int.
+int WINAPI MulDiv(int value, int numerator, int denominator);
