@@ -2,6 +2,32 @@
 // codes and flags, and the ten entry points of the mail library ("MAPI.DLL", loaded by name at
 // run time and bound by name). Records keep the published field order; on this platform the
 // pointers and handles are native, so the byte sizes are not the 16-bit ones.
+//
+// The library (lib/libmapi.so, "MAPI.DLL" to LoadLibrary) serves the post office in the directory
+// that the environment variable CORVAN_MAPI_POSTOFFICE names; its users are set up with the
+// postoffice_admin program. How the calls behave here:
+// - MAPILogon takes a mailbox or display name (any case) and checks the password. With
+//   MAPI_LOGON_UI and a name or password missing it shows its log-on dialog
+//   (mail/mapi_dialogs.h). Every log-on opens a new session; handles are never 0 or reused.
+// - Message ids are 12 decimal digits, increasing in arrival order, so a deleted seed still finds
+//   its successor. MAPIFindNext reads the seed before writing the result (they may be one
+//   buffer); a null or empty type finds ordinary messages (no class, "", "IPM" or "IPM.*", which
+//   includes the meeting classes), any other type that class exactly. Copies that cannot be read
+//   are passed over by the walk; reading one fails with MAPI_E_FAILURE.
+// - MAPIReadMail marks the message read unless MAPI_PEEK is given; the record carries the flags
+//   as they are after the read. MAPI_ENVELOPE_ONLY gives subject, date, flags, originator and the
+//   file count; MAPI_SUPPRESS_ATTACH everything but the files. Attachments are copied to new
+//   files (mode 0600) in "mapi-<mailbox>" inside the layer's private temporary directory (the one
+//   GetTempFileName uses); the reader deletes them.
+// - Every record, recipient entry or array handed out is one buffer for one MAPIFreeBuffer, which
+//   also takes null and refuses any other address (MAPI_E_FAILURE).
+// - MAPISendMail takes the originator from the session and never from the record; recipients are
+//   found by address, or by name when the address is null or empty (the name must then match one
+//   user, see mail/name_resolution.h). The class, the receipt flag and other high flag bits
+//   (0x10000) are kept. MAPI_DIALOG is not offered: no compose dialog.
+// - MAPISaveMail replaces the subject, note, class, recipients and files of the message the id
+//   names and keeps its originator, date, flags and id; saving a new message (empty id) is not
+//   offered.
 #pragma once
 
 #include "win/types.h"

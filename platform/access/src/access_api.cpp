@@ -155,7 +155,7 @@ int access_delete_key(WORD handle, LONG* recordNumber, const char* key) {
 }  // extern "C"
 
 #define ACCESS_ENTRY(ordinal, function) OrdinalEntry{ordinal, #function}
-LAYER_ORDINAL_TABLE(ACCESS_ENTRY(2, access_rewrite_record), ACCESS_ENTRY(3, access_read_record),
+LAYER_ORDINAL_TABLE(access, ACCESS_ENTRY(2, access_rewrite_record), ACCESS_ENTRY(3, access_read_record),
                     ACCESS_ENTRY(4, access_create_data_file), ACCESS_ENTRY(5, access_open_data_file),
                     ACCESS_ENTRY(6, access_close_data_file), ACCESS_ENTRY(7, access_add_record),
                     ACCESS_ENTRY(8, access_delete_record), ACCESS_ENTRY(9, access_record_count),

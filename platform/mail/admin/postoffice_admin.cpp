@@ -54,7 +54,9 @@ int main(int argc, char** argv) {
     if (argc < 3) return Usage();
     mail::PostOffice office(argv[1]);
     std::string command = argv[2];
-    if (command == "add" && (argc == 5 || argc == 6)) return AddUser(office, argv[3], argv[4], argc == 6 ? argv[5] : nullptr);
+    if (command == "add" && (argc == 5 || argc == 6)) {
+        return AddUser(office, argv[3], argv[4], argc == 6 ? argv[5] : nullptr);
+    }
     if (command == "list" && argc == 3) return ListUsers(office);
     return Usage();
 }

@@ -41,6 +41,10 @@ void SetUpAddressBook(HWND dialog, const AddressBook& book) {
     }
 }
 
+void AddSelected(HWND dialog, int listId, const AddressBook& book) {
+    mapi::AddUserLine(dialog, listId, *book.users, mapi::SelectedUser(dialog, d::kAddressList));
+}
+
 void RemoveSelected(HWND dialog) {
     for (int id : {d::kToList, d::kCcList}) {
         LRESULT index = SendDlgItemMessage(dialog, id, LB_GETCURSEL, 0, 0);
@@ -66,8 +70,8 @@ BOOL CALLBACK AddressBookProc(HWND dialog, UINT message, WPARAM wParam, LPARAM l
     if (message != WM_COMMAND) return FALSE;
     auto* book = reinterpret_cast<AddressBook*>(GetWindowLongPtr(dialog, DWL_USER));
     switch (LOWORD(wParam)) {
-        case d::kAddTo: mapi::AddUserLine(dialog, d::kToList, *book->users, mapi::SelectedUser(dialog, d::kAddressList)); return TRUE;
-        case d::kAddCc: mapi::AddUserLine(dialog, d::kCcList, *book->users, mapi::SelectedUser(dialog, d::kAddressList)); return TRUE;
+        case d::kAddTo: AddSelected(dialog, d::kToList, *book); return TRUE;
+        case d::kAddCc: AddSelected(dialog, d::kCcList, *book); return TRUE;
         case d::kRemove: RemoveSelected(dialog); return TRUE;
         case IDOK:
             TakeChosen(dialog, *book);
@@ -101,7 +105,8 @@ ULONG Address(mapi::Session& session, ULONG_PTR uiParam, LPSTR caption, ULONG ed
     if (editFields > 2) return MAPI_E_INVALID_EDITFIELDS;
     auto users = session.office.Users();
     if (!users) return MAPI_E_FAILURE;
-    AddressBook book{&*users, editFields, caption != nullptr ? caption : "", InitialEntries(*users, givenCount, given), {}};
+    AddressBook book{&*users, editFields, caption != nullptr ? caption : "",
+                     InitialEntries(*users, givenCount, given), {}};
     int answer = DialogBoxParam(mapi::LibraryInstance(), MAKEINTRESOURCE(d::kAddressBookDialog),
                                 mapi::OwnerFromUiParam(uiParam), AddressBookProc, reinterpret_cast<LPARAM>(&book));
     if (answer != IDOK) return MAPI_E_USER_ABORT;

@@ -31,7 +31,8 @@ std::vector<int> ListedUsers(HWND dialog, int listId) {
     std::vector<int> places;
     LRESULT count = SendDlgItemMessage(dialog, listId, LB_GETCOUNT, 0, 0);
     for (LRESULT i = 0; i < count; ++i) {
-        places.push_back(static_cast<int>(SendDlgItemMessage(dialog, listId, LB_GETITEMDATA, static_cast<WPARAM>(i), 0)));
+        LRESULT place = SendDlgItemMessage(dialog, listId, LB_GETITEMDATA, static_cast<WPARAM>(i), 0);
+        places.push_back(static_cast<int>(place));
     }
     return places;
 }

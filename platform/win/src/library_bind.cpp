@@ -1,6 +1,9 @@
 // Binding entry points of a module by name or by ordinal, and procedure instances.
 #include <dlfcn.h>
 
+#include <cctype>
+#include <string>
+
 #include "instances.h"
 #include "win/library.h"
 
@@ -31,7 +34,8 @@ void* OwnSymbol(const layer::instances::Module& module, const char* name) {
 
 // The name that the module's ordinal table gives an ordinal; null when it has none.
 const char* NameOfOrdinal(const layer::instances::Module& module, WORD ordinal) {
-    const auto* table = static_cast<const OrdinalEntry*>(OwnSymbol(module, LAYER_ORDINAL_TABLE_SYMBOL));
+    std::string symbol = layer::OrdinalTableSymbol(module.path);
+    const auto* table = static_cast<const OrdinalEntry*>(OwnSymbol(module, symbol.c_str()));
     if (table == nullptr || ordinal == 0) return nullptr;
     for (; table->name != nullptr; ++table) {
         if (table->ordinal == ordinal) return table->name;
@@ -40,6 +44,16 @@ const char* NameOfOrdinal(const layer::instances::Module& module, WORD ordinal) 
 }
 
 }  // namespace
+
+std::string layer::OrdinalTableSymbol(const std::string& modulePath) {
+    std::string name = modulePath.substr(modulePath.find_last_of('/') + 1);
+    if (name.size() > 6 && name.compare(0, 3, "lib") == 0 && name.compare(name.size() - 3, 3, ".so") == 0)
+        name = name.substr(3, name.size() - 6);
+    else if (std::size_t dot = name.find('.'); dot != std::string::npos)
+        name.erase(dot);
+    for (char& c : name) c = std::isalnum(static_cast<unsigned char>(c)) ? static_cast<char>(std::tolower(static_cast<unsigned char>(c))) : '_';
+    return "layer_ordinal_table_" + name;
+}
 
 FARPROC WINAPI GetProcAddress(HINSTANCE module, LPCSTR procName) {
     const layer::instances::Module* found = layer::instances::Find(module);

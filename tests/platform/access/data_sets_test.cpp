@@ -114,7 +114,7 @@ TEST(EngineLibrary, EveryOrdinalNamesItsEntryPoint) {
     ASSERT_NE(dladdr(reinterpret_cast<void*>(&access_add_key), &info), 0);
     void* library = dlopen(info.dli_fname, RTLD_NOW | RTLD_NOLOAD);
     ASSERT_NE(library, nullptr);
-    const auto* table = static_cast<const OrdinalEntry*>(dlsym(library, LAYER_ORDINAL_TABLE_SYMBOL));
+    const auto* table = static_cast<const OrdinalEntry*>(dlsym(library, layer::OrdinalTableSymbol(info.dli_fname).c_str()));
     ASSERT_NE(table, nullptr);
 
     struct Expected {

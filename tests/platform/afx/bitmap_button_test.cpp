@@ -2,10 +2,10 @@
 // through the owner's owner-draw request.
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <vector>
 
 #include "afx_test_support.h"
+#include "dib_pictures.h"
 
 namespace {
 
@@ -15,29 +15,9 @@ constexpr COLORREF kUpColour = RGB(255, 0, 0);
 constexpr COLORREF kDownColour = RGB(0, 0, 255);
 constexpr COLORREF kFocusColour = RGB(0, 128, 0);
 
-// A 24-bit device-independent bitmap of one colour.
-std::vector<BYTE> SolidDib(COLORREF colour) {
-    BITMAPINFOHEADER header;
-    header.biWidth = kWidth;
-    header.biHeight = kHeight;
-    header.biBitCount = 24;
-    const int rowBytes = (kWidth * 3 + 3) / 4 * 4;
-    std::vector<BYTE> dib(sizeof header + static_cast<std::size_t>(rowBytes * kHeight), 0);
-    std::memcpy(dib.data(), &header, sizeof header);
-    for (int y = 0; y < kHeight; ++y) {
-        for (int x = 0; x < kWidth; ++x) {
-            BYTE* pixel = dib.data() + sizeof header + y * rowBytes + x * 3;
-            pixel[0] = GetBValue(colour);
-            pixel[1] = GetGValue(colour);
-            pixel[2] = GetRValue(colour);
-        }
-    }
-    return dib;
-}
-
-const std::vector<BYTE> kUp = SolidDib(kUpColour);
-const std::vector<BYTE> kDown = SolidDib(kDownColour);
-const std::vector<BYTE> kFocus = SolidDib(kFocusColour);
+const std::vector<BYTE> kUp = afxtest::StripDib(kWidth, kHeight, {kUpColour});
+const std::vector<BYTE> kDown = afxtest::StripDib(kWidth, kHeight, {kDownColour});
+const std::vector<BYTE> kFocus = afxtest::StripDib(kWidth, kHeight, {kFocusColour});
 const layer::PictureResource kBitmaps[] = {
     {0, "OKU", kWidth, kHeight, kUp.data(), kUp.size()},
     {0, "OKD", kWidth, kHeight, kDown.data(), kDown.size()},

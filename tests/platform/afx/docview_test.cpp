@@ -238,6 +238,26 @@ TEST_F(DocViewTest, AnAcceleratorOfAGreyedCommandDoesNothing) {
     EXPECT_EQ(g_log, (std::vector<std::string>{"view"})) << "Ctrl+G is greyed, Ctrl+V runs";
 }
 
+TEST_F(DocViewTest, MenuChoicesRunTheirCommandsAndAGreyedChoiceDoesNothing) {
+    namespace script = layer::script;
+    script::Step(script::PickMenuItem(ID_DOC_ONLY));
+    script::Step(script::PickMenuItem(ID_GREYED));
+    script::Step(script::PickMenuItem(ID_APP_ONLY));
+    script::Step(script::Do("close the frame", [this](const script::ModalInfo&) {
+        frame->PostMessage(WM_CLOSE);
+        return std::string();
+    }));
+    EXPECT_EQ(app.Run(), 0) << "the run ends when the main frame goes";
+    EXPECT_SCRIPT_DONE();
+    EXPECT_EQ(g_log, (std::vector<std::string>{"doc", "app"}));
+    std::vector<layer::RecordedEvent> menus = layer::RecordedOf("menu");
+    ASSERT_EQ(menus.size(), 3u);
+    EXPECT_EQ(menus[0].caption, "chosen");
+    EXPECT_EQ(menus[1].caption, "greyed");
+    EXPECT_EQ(menus[1].value, static_cast<LONG_PTR>(ID_GREYED));
+    EXPECT_EQ(app.m_pMainWnd, nullptr);
+}
+
 TEST_F(DocViewTest, ClosingTheMainFrameClosesTheDocumentAndEndsTheRun) {
     HWND frameWindow = frame->m_hWnd;
     HWND viewWindow = view->m_hWnd;

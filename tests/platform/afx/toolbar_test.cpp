@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "afx_test_support.h"
+#include "dib_pictures.h"
+#include "win/gdi.h"
 
 namespace {
 
@@ -16,7 +18,11 @@ constexpr UINT ID_TOGGLE = 1003;
 constexpr UINT ID_LOCKED = 1004;  // its update handler disables it
 constexpr UINT ID_NOBODY = 1005;  // no handler
 
-const layer::PictureResource kBitmaps[] = {{kStrip, nullptr, 16 * 5, 15}};
+const std::vector<COLORREF> kImageColours = {RGB(255, 0, 0), RGB(0, 255, 0), RGB(0, 0, 255), RGB(255, 255, 0),
+                                             RGB(0, 255, 255)};
+const std::vector<BYTE> kStripPixels = afxtest::StripDib(CToolBar::kImageWidth, CToolBar::kImageHeight, kImageColours);
+const layer::PictureResource kBitmaps[] = {
+    {kStrip, nullptr, CToolBar::kImageWidth * 5, CToolBar::kImageHeight, kStripPixels.data(), kStripPixels.size()}};
 const layer::ResourceTable kResources{.bitmaps = kBitmaps};
 const layer::ModuleResources resources{kResources};
 
@@ -160,6 +166,43 @@ TEST_F(ToolBarTest, UpdateHandlersRunOnlyWhenAsked) {
     EXPECT_EQ(bar().GetButtonStyle(4), TBBS_DISABLED);
     EXPECT_EQ(bar().GetButtonStyle(5), TBBS_DISABLED) << "nobody handles it";
     EXPECT_EQ(bar().GetButtonStyle(0), TBBS_BUTTON);
+}
+
+// What was drawn inside a button's rectangle, one line a call.
+std::vector<std::string> DrawnIn(const std::vector<layer::DrawingRecord>& log) {
+    std::vector<std::string> lines;
+    for (const layer::DrawingRecord& record : log) lines.push_back(record.Describe());
+    return lines;
+}
+
+TEST_F(ToolBarTest, EachButtonStateDrawsDifferently) {
+    const UINT states[] = {TBBS_BUTTON, TBBS_PRESSED, TBBS_CHECKED, TBBS_DISABLED};
+    std::vector<std::vector<std::string>> drawings;
+    for (UINT state : states) {
+        bar().SetButtonStyle(0, state);
+        layer::ClearDrawingLog(bar().m_hWnd);
+        bar().Invalidate();
+        bar().UpdateWindow();
+        drawings.push_back(DrawnIn(layer::DrawingLog(bar().m_hWnd)));
+        EXPECT_FALSE(drawings.back().empty());
+    }
+    for (std::size_t a = 0; a < drawings.size(); ++a) {
+        for (std::size_t b = a + 1; b < drawings.size(); ++b) EXPECT_NE(drawings[a], drawings[b]) << a << " vs " << b;
+    }
+}
+
+TEST_F(ToolBarTest, ThePictureShowsTheStripImagesOnTheButtonFace) {
+    bar().Invalidate();
+    bar().UpdateWindow();
+    layer::Picture picture = layer::WindowPicture(bar().m_hWnd);
+    CRect first, second;
+    bar().GetItemRect(0, &first);
+    bar().GetItemRect(1, &second);
+    CPoint centre = first.CenterPoint();
+    EXPECT_EQ(picture.At(centre.x, centre.y), kImageColours[0]);
+    EXPECT_EQ(picture.At(second.CenterPoint().x, second.CenterPoint().y), kImageColours[1]);
+    EXPECT_EQ(picture.At(first.left + 2, first.top + 2), ::GetSysColor(COLOR_BTNFACE)) << "the face around the image";
+    EXPECT_EQ(picture.At(first.left, first.top + 5), RGB(0, 0, 0)) << "the outline";
 }
 
 }  // namespace

@@ -8,11 +8,18 @@
 // where the disabled-command gate applies. A check-box button toggles TBBS_CHECKED first. Clicks
 // never move the focus. The states are only what the program (or OnUpdateCmdUI, when the program
 // calls it) sets: there is no idle-time updating.
+//
+// Drawing: the bar in the button face colour with a shadow line along its bottom; each button a
+// black outline with raised edges (highlight top left, shadow bottom right) and its image of the
+// strip centred, or sunk (shadow top left, the image one pixel down and right) when pressed or
+// checked; a checked button's face is crossed with highlight, a disabled button's image is crossed
+// with the face colour.
 #pragma once
 
 #include <vector>
 
 #include "afx/frame.h"
+#include "afx/gdi.h"
 #include "afx/wnd.h"
 
 #pragma GCC visibility push(hidden)
@@ -68,6 +75,8 @@ public:
     static constexpr int kButtonWidth = 24;
     static constexpr int kButtonHeight = 22;
     static constexpr int kSeparatorWidth = 8;
+    static constexpr int kImageWidth = 16;
+    static constexpr int kImageHeight = 15;
 
     BOOL Create(CWnd* pParentWnd, DWORD dwStyle = WS_CHILD | WS_VISIBLE | CBRS_TOP, UINT nID = AFX_IDW_TOOLBAR);
     // The bitmap strip of the button images, from this module's resources; FALSE when missing.
@@ -96,6 +105,7 @@ protected:
     void OnMouseMove(UINT nFlags, CPoint point);
     void OnLButtonUp(UINT nFlags, CPoint point);
     void OnCancelMode();
+    void OnPaint();
 
     DECLARE_MESSAGE_MAP()
 
@@ -108,9 +118,12 @@ private:
     const Button* At(int nIndex) const;
     void InvalidateButton(int nIndex);
     void SetPressed(int nIndex, bool pressed);
+    void DrawButton(CDC& dc, CDC& strip, int nIndex) const;
+    void DrawImage(CDC& dc, CDC& strip, int nIndex, bool sunk) const;
 
     std::vector<Button> m_buttons;
     UINT m_nIDBitmap = 0;
+    CBitmap m_bitmap;  // the strip, when its resource has pixels
     int m_iButtonCapture = -1;  // the button the mouse went down on, while the mouse is captured
 };
 

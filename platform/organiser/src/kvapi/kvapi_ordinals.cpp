@@ -2,7 +2,7 @@
 #include "win/library.h"
 
 #define KVAPI_ENTRY(ordinal, function) OrdinalEntry{ordinal, #function}
-LAYER_ORDINAL_TABLE(KVAPI_ENTRY(2, kvapi_add_appointment), KVAPI_ENTRY(31, kvapi_colour_table),
+LAYER_ORDINAL_TABLE(kvapi, KVAPI_ENTRY(2, kvapi_add_appointment), KVAPI_ENTRY(31, kvapi_colour_table),
                     KVAPI_ENTRY(50, kvapi_draw_bitmap), KVAPI_ENTRY(128, kvapi_module_path),
                     KVAPI_ENTRY(132, kvapi_day_to_date), KVAPI_ENTRY(133, kvapi_date_to_day),
                     KVAPI_ENTRY(150, kvapi_delete_appointment), KVAPI_ENTRY(152, kvapi_delete_appointment_by_id),

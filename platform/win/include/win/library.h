@@ -9,15 +9,16 @@
 
 #include "win/types.h"
 
-// The ordinal table a library declares so that callers can bind its entry points by number:
-//   LAYER_ORDINAL_TABLE({1, "LOGINSERVICES"}, {2, "LOGOUTSERVICES"})
+// The ordinal table a library declares so that callers can bind its entry points by number. The
+// first argument is the library's name as its file has it (libemail.so: email), so that every
+// library's table has a name of its own:
+//   LAYER_ORDINAL_TABLE(email, {1, "LOGINSERVICES"}, {2, "LOGOUTSERVICES"})
 struct OrdinalEntry {
     WORD ordinal;
     const char* name;
 };
-#define LAYER_ORDINAL_TABLE_SYMBOL "layer_ordinal_table"
-#define LAYER_ORDINAL_TABLE(...)                                                              \
-    extern "C" __attribute__((visibility("default"))) const OrdinalEntry layer_ordinal_table[] = { \
+#define LAYER_ORDINAL_TABLE(library, ...)                                                        \
+    extern "C" __attribute__((visibility("default"))) const OrdinalEntry layer_ordinal_table_##library[] = { \
         __VA_ARGS__, {0, nullptr}}
 
 // LoadLibrary results of 32 or less are error codes; a module instance is always above.
@@ -63,6 +64,10 @@ UINT WINAPI WinExec(LPCSTR commandLine, UINT show);
 // records. Programs that WinExec started and that still run are reaped later.
 
 namespace layer {
+
+// The symbol of the ordinal table of the library in this file: "layer_ordinal_table_" and the
+// file's name without "lib", ".so" or another extension, in lower case.
+std::string OrdinalTableSymbol(const std::string& modulePath);
 
 // The instance of the module (program or shared library) holding the address; NULL when no module
 // does. One module always gives the same instance, the one LoadLibrary returned if it was loaded

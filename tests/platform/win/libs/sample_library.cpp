@@ -27,4 +27,4 @@ __attribute__((visibility("default"))) void SampleWatchUnload(int* unloaded) { w
 }
 
 // Ordinal 7 names an entry point that the library does not have.
-LAYER_ORDINAL_TABLE({1, "SampleAdd"}, {2, "SampleName"}, {7, "SampleMissing"});
+LAYER_ORDINAL_TABLE(sample, {1, "SampleAdd"}, {2, "SampleName"}, {7, "SampleMissing"});
