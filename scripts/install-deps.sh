@@ -2,7 +2,8 @@
 # Installs the Debian packages the build and the tests need.
 set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config googletest libgtest-dev libgmock-dev libbenchmark-dev
-          libpng-dev libfreetype-dev fonts-dejavu-core libssl-dev libdb5.3-dev libsqlite3-dev)
+          libpng-dev libfreetype-dev fonts-dejavu-core libssl-dev libdb5.3-dev libsqlite3-dev
+          clang libclang-rt-14-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

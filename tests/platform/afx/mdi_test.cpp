@@ -108,4 +108,28 @@ TEST_F(MdiTest, AChildNeedsAFrameWithAClient) {
     g_childrenDeleted = 0;
 }
 
+TEST(MdiFrameOfOurOwn, CreateMakesTheClientThatFillsTheFrameAndHoldsTheChildren) {
+    g_log.clear();
+    g_childrenDeleted = 0;
+    auto* frame = new CMDIFrameWnd;
+    ASSERT_TRUE(frame->Create(nullptr, "Host", WS_OVERLAPPEDWINDOW | WS_VISIBLE, CRect(0, 0, 500, 300)));
+    ASSERT_TRUE(frame->m_hWndMDIClient);
+    EXPECT_EQ(::GetParent(frame->m_hWndMDIClient), frame->m_hWnd);
+    frame->MoveWindow(0, 0, 400, 250);
+    CRect client, area;
+    frame->GetClientRect(&client);
+    ::GetWindowRect(frame->m_hWndMDIClient, &area);
+    EXPECT_EQ(area.Size(), client.Size()) << "the client follows the frame's size";
+
+    auto* first = new CMailChild;
+    auto* second = new CMailChild;
+    ASSERT_TRUE(first->Create(nullptr, "First", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW, CFrameWnd::rectDefault, frame));
+    ASSERT_TRUE(second->Create(nullptr, "Second", WS_CHILD | WS_VISIBLE | WS_OVERLAPPEDWINDOW, CRect(10, 10, 110, 90), frame));
+    EXPECT_EQ(frame->MDIGetActive(), second);
+    frame->MDIActivate(first);
+    EXPECT_EQ(frame->MDIGetActive(), first);
+    EXPECT_TRUE(frame->DestroyWindow());
+    EXPECT_EQ(g_childrenDeleted, 2) << "the children went with the frame";
+}
+
 }  // namespace
