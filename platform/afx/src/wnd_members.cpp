@@ -1,4 +1,5 @@
 // CWnd's wrappers of the system's window calls.
+#include "afx/app.h"
 #include "afx/controls.h"
 
 namespace {
@@ -180,5 +181,7 @@ UINT CWnd::SetTimer(UINT nIDEvent, UINT nElapse, TIMERPROC lpfnTimer) {
 }
 BOOL CWnd::KillTimer(int nIDEvent) { return ::KillTimer(m_hWnd, static_cast<UINT>(nIDEvent)); }
 int CWnd::MessageBox(LPCSTR lpszText, LPCSTR lpszCaption, UINT nType) {
+    CWinApp* app = AfxGetApp();
+    if (lpszCaption == nullptr && app != nullptr) lpszCaption = app->GetAppName();
     return ::MessageBox(m_hWnd, lpszText, lpszCaption, nType);
 }

@@ -10,9 +10,11 @@
 #include "control_group.h"
 #include "control_notify.h"
 #include "control_states.h"
+#include "paint_controls.h"
 #include "win/controls.h"
 #include "win/layer.h"
 #include "win/message_queue.h"
+#include "win/owner_draw.h"
 #include "window_manager.h"
 
 namespace layer::controls {
@@ -63,11 +65,25 @@ LRESULT DialogCode(DWORD kind) {
     }
 }
 
+paint::ButtonLook LookOf(HWND hwnd) {
+    const ButtonState& s = States().Of(hwnd);
+    return paint::ButtonLook{KindOf(hwnd), s.check, s.pushed, s.focused};
+}
+
+// A change of the pushed state or the focus: an owner-drawn button has its owner draw the change
+// at once, the others repaint.
+void ShowChange(HWND hwnd, UINT ownerDrawAction) {
+    if (KindOf(hwnd) == BS_OWNERDRAW && IsWindowVisible(hwnd))
+        paint::RedrawOwnerButton(hwnd, LookOf(hwnd), ownerDrawAction);
+    else
+        InvalidateRect(hwnd, nullptr, FALSE);
+}
+
 void SetPushed(HWND hwnd, bool pushed) {
     ButtonState& s = States().Of(hwnd);
     if (s.pushed == pushed) return;
     s.pushed = pushed;
-    InvalidateRect(hwnd, nullptr, FALSE);
+    ShowChange(hwnd, ODA_SELECT);
 }
 
 void SetCheck(HWND hwnd, UINT check) {
@@ -218,13 +234,14 @@ LRESULT CALLBACK ButtonProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
         case WM_CANCELMODE: CancelPress(hwnd); return 0;
         case WM_SETFOCUS:
             States().Of(hwnd).focused = true;
-            InvalidateRect(hwnd, nullptr, FALSE);
+            ShowChange(hwnd, ODA_FOCUS);
             return 0;
         case WM_KILLFOCUS:
             States().Of(hwnd).focused = false;
             CancelPress(hwnd);
-            InvalidateRect(hwnd, nullptr, FALSE);
+            ShowChange(hwnd, ODA_FOCUS);
             return 0;
+        case WM_PAINT: paint::PaintButton(hwnd, LookOf(hwnd)); return 0;
         case WM_SETFONT: return KeepFont(hwnd, States().Of(hwnd).font, wParam, lParam);
         case WM_GETFONT: return States().Of(hwnd).font.value();
         case WM_SETTEXT: return SetShownText(hwnd, wParam, lParam);

@@ -10,6 +10,7 @@
 #include "control_common.h"
 #include "control_notify.h"
 #include "control_states.h"
+#include "paint_controls.h"
 #include "recorder_internal.h"
 #include "win/layer.h"
 #include "win/message_queue.h"
@@ -205,6 +206,7 @@ LRESULT CALLBACK EditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
             NotifyParent(hwnd, EN_KILLFOCUS);
             return 0;
         case WM_ENABLE: InvalidateRect(hwnd, nullptr, TRUE); return 0;
+        case WM_PAINT: paint::PaintEdit(hwnd); return 0;
         case WM_KEYDOWN: return OnKeyDown(hwnd, wParam);
         case WM_CHAR: return OnChar(hwnd, static_cast<char>(wParam));
         case WM_LBUTTONDOWN: case WM_LBUTTONDBLCLK: case WM_MOUSEMOVE: case WM_LBUTTONUP: case WM_CANCELMODE:

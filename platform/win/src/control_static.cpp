@@ -6,6 +6,7 @@
 #include "control_class.h"
 #include "control_common.h"
 #include "control_states.h"
+#include "paint_controls.h"
 #include "win/controls.h"
 #include "win/layer.h"
 #include "win/resources.h"
@@ -60,6 +61,7 @@ LRESULT CALLBACK StaticProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPara
         case WM_GETFONT: return States().Of(hwnd).font.value();
         case WM_SETTEXT: return SetShownText(hwnd, wParam, lParam);
         case WM_ENABLE: InvalidateRect(hwnd, nullptr, TRUE); return 0;
+        case WM_PAINT: paint::PaintStatic(hwnd, States().Of(hwnd).icon); return 0;
         default: return DefWindowProc(hwnd, message, wParam, lParam);
     }
 }

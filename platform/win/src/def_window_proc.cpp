@@ -4,6 +4,8 @@
 
 #include "win/cursor.h"
 #include "win/gdi.h"
+#include "paint_frame.h"
+#include "paint_owner_draw.h"
 #include "win/message_queue.h"
 #include "window_manager.h"
 
@@ -40,13 +42,22 @@ LRESULT EraseBackground(const Window& w, WPARAM wParam) {
     return 1;
 }
 
-// Controls and dialogs get the window colours; scroll bars their own.
+// Dialogs, message boxes, buttons and statics are grey (the button face); edits and lists get
+// the window colours, scroll bars their own.
+int BackgroundOf(UINT kind) {
+    switch (kind) {
+        case CTLCOLOR_DLG: case CTLCOLOR_MSGBOX: case CTLCOLOR_STATIC: case CTLCOLOR_BTN: return COLOR_BTNFACE;
+        case CTLCOLOR_SCROLLBAR: return COLOR_SCROLLBAR;
+        default: return COLOR_WINDOW;
+    }
+}
+
 LRESULT ControlColours(WPARAM wParam, LPARAM lParam) {
     HDC dc = HandleFromWord<HDC>(LOWORD(wParam));
-    bool scrollBar = HIWORD(lParam) == CTLCOLOR_SCROLLBAR;
-    SetTextColor(dc, GetSysColor(COLOR_WINDOWTEXT));
-    SetBkColor(dc, GetSysColor(scrollBar ? COLOR_SCROLLBAR : COLOR_WINDOW));
-    return HandleWord(GetSysColorBrush(scrollBar ? COLOR_SCROLLBAR : COLOR_WINDOW));
+    int background = BackgroundOf(HIWORD(lParam));
+    SetTextColor(dc, GetSysColor(background == COLOR_BTNFACE ? COLOR_BTNTEXT : COLOR_WINDOWTEXT));
+    SetBkColor(dc, GetSysColor(background));
+    return HandleWord(GetSysColorBrush(background));
 }
 
 void Paint(HWND hwnd) {
@@ -74,17 +85,24 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case WM_SETTEXT:
             w->text = lParam ? reinterpret_cast<const char*>(lParam) : "";
+            if ((w->style & WS_CAPTION) == WS_CAPTION) layer::paint::PaintFrame(hwnd);
             return TRUE;
         case WM_GETTEXT: return CopyText(w->text, wParam, lParam);
         case WM_GETTEXTLENGTH: return static_cast<LRESULT>(w->text.size());
         case WM_CLOSE: DestroyWindow(hwnd); return 0;
+        case WM_NCPAINT: layer::paint::PaintFrame(hwnd); return 0;
         case WM_PAINT: Paint(hwnd); return 0;
         case WM_ERASEBKGND: return EraseBackground(*w, wParam);
         case WM_CTLCOLOR: return ControlColours(wParam, lParam);
+        case WM_DRAWITEM:
+            return lParam ? layer::paint::DefaultDrawItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam)) : FALSE;
         case WM_SETREDRAW: w->redraw = wParam != 0; return 0;
         case WM_SETCURSOR: return SetCursorForClient(*w, wParam, lParam);
         case WM_SYSCOMMAND: return SystemCommand(hwnd, wParam);
         case WM_ACTIVATE:
+            // The caption shows whether the window is active.
+            layer::paint::PaintFrame(hwnd);
+            if ((w = Find(hwnd)) == nullptr) return 0;
             if (LOWORD(wParam) != WA_INACTIVE && !w->iconic) {
                 HWND focus = GetFocus();
                 if (!focus || (focus != hwnd && !IsChild(hwnd, focus))) SetFocus(hwnd);

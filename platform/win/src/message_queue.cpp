@@ -2,6 +2,7 @@
 #include <deque>
 #include <thread>
 
+#include "paint_frame.h"
 #include "queue_internal.h"
 #include "win/layer.h"
 #include "win/message_queue.h"
@@ -183,6 +184,7 @@ LRESULT DispatchMessage(const MSG* msg) {
         proc(msg->hwnd, WM_TIMER, msg->wParam, GetTickCount());
         return 0;
     }
+    if (msg->message == WM_PAINT) layer::paint::SendFramePaintIfMarked(msg->hwnd);
     return SendMessage(msg->hwnd, msg->message, msg->wParam, msg->lParam);
 }
 

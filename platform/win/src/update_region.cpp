@@ -1,6 +1,9 @@
 // The update region of each window: what needs painting, and WM_PAINT on request.
 #include <algorithm>
+#include <set>
 
+#include "paint_frame.h"
+#include "win/layer.h"
 #include "win/message_queue.h"
 #include "window_manager.h"
 
@@ -16,6 +19,14 @@ RECT Intersect(const RECT& a, const RECT& b) {
     if (r.right <= r.left || r.bottom <= r.top) return RECT{};
     return r;
 }
+
+// Windows whose frame needs painting with their next WM_PAINT.
+std::set<HWND>& FramesToPaint() {
+    static std::set<HWND> frames;
+    return frames;
+}
+
+const layer::ResetPart reset{[] { FramesToPaint().clear(); }};
 
 bool IsEmpty(const RECT& r) { return r.right <= r.left || r.bottom <= r.top; }
 
@@ -52,6 +63,8 @@ BOOL InvalidateRect(HWND hwnd, LPCRECT rect, BOOL erase) {
     if (w == nullptr) return FALSE;
     RECT client{};
     GetClientRect(hwnd, &client);
+    // The whole window: its frame may have changed too (shown, sized, a new state or text).
+    if (rect == nullptr) layer::paint::MarkFrameForPainting(hwnd);
     InvalidateTree(*w, rect ? *rect : client, erase != 0);
     return TRUE;
 }
@@ -81,8 +94,22 @@ BOOL GetUpdateRect(HWND hwnd, LPRECT rect, BOOL erase) {
 void UpdateWindow(HWND hwnd) {
     layer::wm::Window* w = layer::wm::Find(hwnd);
     if (w == nullptr) return;
-    if (w->hasUpdate && w->redraw && layer::wm::IsShownOnScreen(*w)) SendMessage(hwnd, WM_PAINT, 0, 0);
+    if (w->hasUpdate && w->redraw && layer::wm::IsShownOnScreen(*w)) {
+        layer::paint::SendFramePaintIfMarked(hwnd);
+        SendMessage(hwnd, WM_PAINT, 0, 0);
+    }
     if ((w = layer::wm::Find(hwnd)) == nullptr) return;
     std::vector<HWND> children = w->children;
     for (HWND child : children) UpdateWindow(child);
 }
+
+namespace layer::paint {
+
+void MarkFrameForPainting(HWND hwnd) { FramesToPaint().insert(hwnd); }
+
+void SendFramePaintIfMarked(HWND hwnd) {
+    if (FramesToPaint().erase(hwnd) == 0) return;
+    SendMessage(hwnd, WM_NCPAINT, 1, 0);
+}
+
+}  // namespace layer::paint

@@ -15,7 +15,9 @@ namespace script = layer::script;
 
 constexpr UINT kConfirmDelete = 27;
 const layer::StringResource kStrings[] = {{kConfirmDelete, "Are you sure you want to delete this appointment?"}};
-const layer::ResourceTable kResources{.strings = kStrings};
+constexpr UINT kSplitterCursor = 156;
+const layer::PictureResource kCursors[] = {{kSplitterCursor, nullptr, 32, 32}};
+const layer::ResourceTable kResources{.strings = kStrings, .cursors = kCursors};
 const layer::ModuleResources resources{kResources};
 
 TEST(Helpers, MessageBoxesCarryTheApplicationsTitleAndTheMainWindowAsOwner) {
@@ -27,17 +29,29 @@ TEST(Helpers, MessageBoxesCarryTheApplicationsTitleAndTheMainWindowAsOwner) {
     ::SetActiveWindow(NULL);
     script::ExpectBox("Action could not be completed.").Then(script::Answer(IDOK));
     script::ExpectBoxString(AfxGetResourceHandle(), kConfirmDelete).Then(script::Answer(IDNO));
+    script::ExpectBox("No workgroup files were found.").Then(script::Answer(IDOK));
     EXPECT_EQ(AfxMessageBox("Action could not be completed.", MB_OK | MB_ICONEXCLAMATION), IDOK);
     EXPECT_EQ(AfxMessageBox(kConfirmDelete, MB_YESNO | MB_ICONQUESTION), IDNO);
+    EXPECT_EQ(main.MessageBox("No workgroup files were found."), IDOK);
     EXPECT_SCRIPT_DONE();
     std::vector<layer::RecordedEvent> boxes = layer::RecordedOf("box");
-    ASSERT_EQ(boxes.size(), 2u);
+    ASSERT_EQ(boxes.size(), 3u);
     for (const layer::RecordedEvent& box : boxes) {
         EXPECT_EQ(box.caption, "Group Scheduling");
         EXPECT_EQ(box.window, main.m_hWnd);
     }
     EXPECT_EQ(boxes[1].flags, MB_YESNO | MB_ICONQUESTION);
     app.m_pMainWnd = nullptr;
+}
+
+TEST(Helpers, TheApplicationLoadsThisModulesCursorsAndTheStockOnes) {
+    CWinApp app("Group Scheduling");
+    HCURSOR splitter = app.LoadCursor(kSplitterCursor);
+    EXPECT_TRUE(splitter);
+    EXPECT_EQ(layer::PictureOfIcon(splitter), &kCursors[0]);
+    EXPECT_FALSE(app.LoadCursor(999));
+    EXPECT_EQ(app.LoadStandardCursor(IDC_WAIT), ::LoadCursor(NULL, IDC_WAIT));
+    EXPECT_TRUE(app.LoadStandardIcon(IDI_QUESTION));
 }
 
 TEST(Helpers, RegisterWndClassGivesOneClassPerSetOfAttributes) {

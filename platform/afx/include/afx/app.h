@@ -6,7 +6,9 @@
 #include "afx/collections.h"
 #include "afx/cstring.h"
 #include "afx/globals.h"
+#include "win/cursor.h"
 #include "win/messages.h"
+#include "win/resources.h"
 #include "win/types.h"
 
 #pragma GCC visibility push(hidden)
@@ -56,6 +58,12 @@ public:
 
     // Reads the title from the string table when none was given; the title or "".
     LPCSTR GetAppName();
+
+    // Icons and cursors of this module's resources, and the system's stock ones.
+    HICON LoadIcon(UINT nIDResource) const;
+    HCURSOR LoadCursor(UINT nIDResource) const;
+    HICON LoadStandardIcon(LPCSTR lpszIconName) const;
+    HCURSOR LoadStandardCursor(LPCSTR lpszCursorName) const;
 
     // Runs InitApplication and InitInstance once: AfxWinMain does for a program, a module calls it
     // when it is first used. A module calls ExitInstance itself before it is unloaded.

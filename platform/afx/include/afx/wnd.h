@@ -17,13 +17,6 @@
 #include "win/owner_draw.h"
 #include "win/window.h"
 
-// Pointer names of the system's records that handlers take.
-using LPCREATESTRUCT = CREATESTRUCT*;
-using LPDRAWITEMSTRUCT = DRAWITEMSTRUCT*;
-using LPMEASUREITEMSTRUCT = MEASUREITEMSTRUCT*;
-using LPCOMPAREITEMSTRUCT = COMPAREITEMSTRUCT*;
-using LPDELETEITEMSTRUCT = DELETEITEMSTRUCT*;
-
 #pragma GCC visibility push(hidden)
 
 class CDataExchange;
@@ -190,6 +183,7 @@ public:
     void DrawMenuBar();
     UINT SetTimer(UINT nIDEvent, UINT nElapse, TIMERPROC lpfnTimer = nullptr);
     BOOL KillTimer(int nIDEvent);
+    // A box owned by this window; without a caption, the application's title.
     int MessageBox(LPCSTR lpszText, LPCSTR lpszCaption = nullptr, UINT nType = MB_OK);
 
 protected:

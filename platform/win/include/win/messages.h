@@ -41,6 +41,7 @@ constexpr UINT WM_COMPAREITEM = 0x0039;
 constexpr UINT WM_WINDOWPOSCHANGED = 0x0047;
 constexpr UINT WM_NCDESTROY = 0x0082;
 constexpr UINT WM_NCHITTEST = 0x0084;
+constexpr UINT WM_NCPAINT = 0x0085;  // the frame needs painting; sent before WM_PAINT
 constexpr UINT WM_GETDLGCODE = 0x0087;
 
 // Keyboard.

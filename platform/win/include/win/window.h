@@ -138,6 +138,8 @@ struct CREATESTRUCT {
     DWORD dwExStyle = 0;
 };
 
+using LPCREATESTRUCT = CREATESTRUCT*;
+
 struct MINMAXINFO {
     POINT ptReserved;
     POINT ptMaxSize;

@@ -1,0 +1,40 @@
+// Scroll bars in the plain style: black-outlined boxes with arrows, a grey track and the thumb.
+#include "paint_scroll_bar.h"
+
+#include "control_scrollbar_layout.h"
+#include "paint_common.h"
+
+namespace layer::paint {
+namespace {
+
+// A raised grey box with a black outline: an arrow box or the thumb.
+void RaisedBox(HDC dc, const RECT& r) {
+    if (Width(r) <= 0 || Height(r) <= 0) return;
+    Fill(dc, r, COLOR_BTNFACE);
+    Outline(dc, r, COLOR_WINDOWFRAME);
+    Bevel(dc, Inset(r, 1), 1, false);
+}
+
+}  // namespace
+
+void PaintScrollBar(HDC dc, const RECT& bar, const ScrollBarLook& look, HBRUSH track) {
+    int length = look.vertical ? Height(bar) : Width(bar);
+    controls::ScrollBarLayout layout = controls::LayOutScrollBar(length, look.vertical, look.min, look.max, look.pos);
+    // A part of the bar from offset a to b along its length.
+    auto part = [&](int a, int b) {
+        return look.vertical ? RECT{bar.left, bar.top + a, bar.right, bar.top + b}
+                             : RECT{bar.left + a, bar.top, bar.left + b, bar.bottom};
+    };
+    RECT trackRect = part(layout.trackStart(), layout.trackEnd());
+    FillRect(dc, &trackRect, track);
+    Outline(dc, part(0, length), COLOR_WINDOWFRAME);
+    COLORREF arrow = GetSysColor(look.enabled && look.max > look.min ? COLOR_BTNTEXT : COLOR_GRAYTEXT);
+    RECT back = part(0, layout.arrow), forward = part(layout.trackEnd(), length);
+    RaisedBox(dc, back);
+    RaisedBox(dc, forward);
+    DrawArrow(dc, back, look.vertical ? Arrow::Up : Arrow::Left, arrow);
+    DrawArrow(dc, forward, look.vertical ? Arrow::Down : Arrow::Right, arrow);
+    if (layout.thumb > 0 && look.enabled) RaisedBox(dc, part(layout.thumbStart, layout.thumbStart + layout.thumb));
+}
+
+}  // namespace layer::paint
