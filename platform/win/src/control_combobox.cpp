@@ -11,6 +11,7 @@
 #include "control_notify.h"
 #include "control_states.h"
 #include "font_metrics.h"
+#include "paint_controls.h"
 #include "win/controls.h"
 #include "win/layer.h"
 #include "win/list_controls.h"
@@ -161,6 +162,7 @@ LRESULT CALLBACK ComboProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
     if (HandleComboMessage(*s, message, wParam, lParam, result)) return result;
     switch (message) {
         case WM_SIZE: Layout(*s); return 0;
+        case WM_PAINT: paint::PaintComboBox(hwnd); return 0;
         case WM_SETTEXT: return SetText(*s, lParam);
         case WM_GETTEXT: case WM_GETTEXTLENGTH:
             return s->edit ? SendMessage(s->edit, message, wParam, lParam) : DefWindowProc(hwnd, message, wParam, lParam);

@@ -9,6 +9,7 @@
 #include "control_notify.h"
 #include "control_states.h"
 #include "font_metrics.h"
+#include "paint_controls.h"
 #include "win/layer.h"
 #include "win/list_controls.h"
 #include "win/message_queue.h"
@@ -129,7 +130,11 @@ LRESULT CALLBACK ListBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
             if (GetCapture() == hwnd) ReleaseCapture();
             DeleteAllWithOwner(*s);
             return 0;
-        case WM_NCDESTROY: ListBoxes().Forget(hwnd); return 0;
+        case WM_PAINT: paint::PaintListBox(hwnd); return 0;
+        case WM_NCDESTROY:
+            paint::ForgetListBoxPainting(hwnd);
+            ListBoxes().Forget(hwnd);
+            return 0;
         default: return DefWindowProc(hwnd, message, wParam, lParam);
     }
 }

@@ -8,6 +8,7 @@
 #include "control_class.h"
 #include "control_scrollbar_layout.h"
 #include "control_states.h"
+#include "paint_controls.h"
 #include "win/controls.h"
 #include "win/layer.h"
 #include "win/message_queue.h"
@@ -159,6 +160,7 @@ LRESULT CALLBACK ScrollBarProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lP
             if (CodeOfKey(wParam)) TellAtPosition(hwnd, SB_ENDSCROLL);
             return 0;
         case WM_ENABLE: InvalidateRect(hwnd, nullptr, TRUE); return 0;
+        case WM_PAINT: paint::PaintScrollBarControl(hwnd); return 0;
         case SBM_SETPOS: return SetScrollPos(hwnd, SB_CTL, static_cast<int>(wParam), static_cast<BOOL>(lParam));
         case SBM_GETPOS: return GetScrollPos(hwnd, SB_CTL);
         case SBM_SETRANGE: return SetRange(hwnd, wParam, lParam, FALSE);

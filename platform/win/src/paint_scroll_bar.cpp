@@ -3,6 +3,8 @@
 
 #include "control_scrollbar_layout.h"
 #include "paint_common.h"
+#include "paint_controls.h"
+#include "win/controls.h"
 
 namespace layer::paint {
 namespace {
@@ -35,6 +37,20 @@ void PaintScrollBar(HDC dc, const RECT& bar, const ScrollBarLook& look, HBRUSH t
     DrawArrow(dc, back, look.vertical ? Arrow::Up : Arrow::Left, arrow);
     DrawArrow(dc, forward, look.vertical ? Arrow::Down : Arrow::Right, arrow);
     if (layout.thumb > 0 && look.enabled) RaisedBox(dc, part(layout.thumbStart, layout.thumbStart + layout.thumb));
+}
+
+void PaintScrollBarControl(HWND hwnd) {
+    PAINTSTRUCT ps;
+    HDC dc = BeginPaint(hwnd, &ps);
+    RECT client{};
+    GetClientRect(hwnd, &client);
+    ScrollBarLook look;
+    look.vertical = (GetWindowLong(hwnd, GWL_STYLE) & SBS_VERT) != 0;
+    GetScrollRange(hwnd, SB_CTL, &look.min, &look.max);
+    look.pos = GetScrollPos(hwnd, SB_CTL);
+    look.enabled = IsDrawnEnabled(hwnd);
+    PaintScrollBar(dc, client, look, ControlBrush(hwnd, dc, CTLCOLOR_SCROLLBAR));
+    EndPaint(hwnd, &ps);
 }
 
 }  // namespace layer::paint

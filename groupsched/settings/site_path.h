@@ -1,0 +1,9 @@
+// [GROUP SCHEDULE] SITEPATH of the host's settings file: the site directory with its trailing
+// separator, "" when there is no site.
+#pragma once
+
+#include "win/windows.h"
+
+// The length read (0 for a null buffer or no site).
+int GetSitePath(char* buffer, int size);
+BOOL SetSitePath(const char* path);

@@ -1,0 +1,194 @@
+// What the layer paints of lists, combo boxes, scroll bars, a main window's frame with its menu
+// bar and scroll bar, and a message box; checked on the drawing logs and the pictures' pixels.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "gdi_test_support.h"
+#include "pump.h"
+#include "win/controls.h"
+#include "win/gdi.h"
+#include "win/list_controls.h"
+#include "win/menus.h"
+#include "win/scripted_user.h"
+#include "win/windows.h"
+
+namespace {
+
+const layer::DrawingRecord* FindText(const std::vector<layer::DrawingRecord>& log, const std::string& text) {
+    for (const layer::DrawingRecord& r : log)
+        if (r.text == text) return &r;
+    return nullptr;
+}
+
+std::vector<const layer::DrawingRecord*> Calls(const std::vector<layer::DrawingRecord>& log, const std::string& call) {
+    std::vector<const layer::DrawingRecord*> out;
+    for (const layer::DrawingRecord& r : log)
+        if (r.call == call) out.push_back(&r);
+    return out;
+}
+
+int CountOf(const layer::Picture& p, const RECT& r, COLORREF colour) {
+    int n = 0;
+    for (int y = r.top; y < r.bottom; ++y)
+        for (int x = r.left; x < r.right; ++x) n += p.At(x, y) == colour;
+    return n;
+}
+
+class PaintedControls : public GdiTest {
+protected:
+    void SetUp() override {
+        GdiTest::SetUp();
+        parent = MakeWindow(RECT{0, 0, 320, 200});
+        SetClassLongPtr(parent, GCL_HBRBACKGROUND, HandleWord(GetSysColorBrush(COLOR_BTNFACE)));
+    }
+    HWND Child(LPCSTR cls, LPCSTR text, DWORD style, RECT r, int id) {
+        return CreateWindow(cls, text, WS_CHILD | WS_VISIBLE | style, r.left, r.top, r.right - r.left, r.bottom - r.top,
+                            parent, ChildId(id), NULL, nullptr);
+    }
+    HWND parent;
+};
+
+TEST_F(PaintedControls, AListShowsItsItemsTheSelectionAndTheFocus) {
+    HWND list = Child("listbox", "", WS_BORDER | WS_VSCROLL | LBS_USETABSTOPS | LBS_NOINTEGRALHEIGHT,
+                      RECT{10, 10, 150, 80}, 1);
+    for (const char* item : {"Monday\t9:00", "Tuesday\t10:30", "Wednesday\t14:00", "Thursday", "Friday", "Saturday"})
+        SendMessage(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item));
+    int stop = 40;
+    SendMessage(list, LB_SETTABSTOPS, 1, reinterpret_cast<LPARAM>(&stop));
+    SendMessage(list, LB_SETCURSEL, 1, 0);
+    SetFocus(list);
+    testsupport::PumpMessages();
+    ASSERT_TRUE(layer::WriteWindowPicture(parent, "/tmp/paint/list.png"));
+    std::vector<layer::DrawingRecord> log = layer::DrawingLog(list);
+
+    const layer::DrawingRecord* day = FindText(log, "Tuesday");
+    const layer::DrawingRecord* time = FindText(log, "10:30");
+    ASSERT_NE(day, nullptr);
+    ASSERT_NE(time, nullptr);
+    EXPECT_EQ(time->args[0], 2 + 40 * 6 / 4) << "the tab stop, 40 dialog units";
+    EXPECT_EQ(day->textColor, GetSysColor(COLOR_HIGHLIGHTTEXT));
+    EXPECT_EQ(FindText(log, "Monday")->textColor, GetSysColor(COLOR_WINDOWTEXT));
+    std::vector<const layer::DrawingRecord*> focus = Calls(log, "DrawFocusRect");
+    ASSERT_EQ(focus.size(), 1u);
+    EXPECT_EQ(focus[0]->args, (std::vector<int>{0, 13, 123, 26})) << "around the caret item";
+
+    layer::Picture p = layer::WindowPicture(parent);
+    // The list's client starts inside its border at (11, 11); the scroll bar takes its right side.
+    EXPECT_EQ(p.At(11 + 100, 11 + 13 + 6), GetSysColor(COLOR_HIGHLIGHT));
+    EXPECT_EQ(p.At(11 + 100, 11 + 6), GetSysColor(COLOR_WINDOW));
+    EXPECT_GT(CountOf(p, RECT{11, 11, 134, 24}, GetSysColor(COLOR_WINDOWTEXT)), 30) << "Monday's text";
+    EXPECT_GT(CountOf(p, RECT{11, 24, 134, 37}, GetSysColor(COLOR_HIGHLIGHTTEXT)), 30) << "Tuesday's text";
+    EXPECT_EQ(p.At(149 - 9, 11 + 3), GetSysColor(COLOR_BTNFACE)) << "the scroll bar's up arrow box";
+    EXPECT_EQ(p.At(10, 40), GetSysColor(COLOR_WINDOWFRAME)) << "the border";
+}
+
+TEST_F(PaintedControls, ADropDownListShowsItsFieldButtonAndTheDroppedList) {
+    HWND combo = Child("combobox", "", CBS_DROPDOWNLIST | WS_VSCROLL, RECT{10, 10, 130, 110}, 2);
+    for (const char* item : {"Room 1", "Room 2", "Hall"})
+        SendMessage(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item));
+    SendMessage(combo, CB_SETCURSEL, 2, 0);
+    SetFocus(combo);
+    testsupport::PumpMessages();
+    ASSERT_TRUE(layer::WriteWindowPicture(parent, "/tmp/paint/combo.png"));
+    RECT r{};
+    GetClientRect(combo, &r);
+    layer::Picture p = layer::WindowPicture(parent);
+    const int button = GetSystemMetrics(SM_CXVSCROLL);
+    EXPECT_EQ(p.At(10 + r.right - button + 3, 10 + 3), GetSysColor(COLOR_BTNFACE)) << "the button";
+    EXPECT_EQ(p.At(10 + r.right - button / 2, 10 + r.bottom / 2 + 1), GetSysColor(COLOR_BTNTEXT)) << "its arrow";
+    EXPECT_EQ(p.At(10 + 40, 10 + 3), GetSysColor(COLOR_HIGHLIGHT)) << "the focused field";
+    const layer::DrawingRecord* text = FindText(layer::DrawingLog(combo), "Hall");
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->textColor, GetSysColor(COLOR_HIGHLIGHTTEXT));
+
+    SendMessage(combo, CB_SHOWDROPDOWN, TRUE, 0);
+    testsupport::PumpMessages();
+    ASSERT_TRUE(layer::WriteScreenPicture("/tmp/paint/combo_dropped.png"));
+    layer::Picture screen = layer::ScreenPicture();
+    EXPECT_EQ(CountOf(screen, RECT{10, 10 + r.bottom, 130, 110}, GetSysColor(COLOR_HIGHLIGHT)) > 100, true)
+        << "the dropped list shows the selected item highlighted";
+}
+
+TEST_F(PaintedControls, AScrollBarShowsArrowsTrackAndThumb) {
+    HWND bar = Child("scrollbar", "", SBS_HORZ, RECT{10, 120, 210, 137}, 3);
+    SetScrollRange(bar, SB_CTL, 0, 100, FALSE);
+    SetScrollPos(bar, SB_CTL, 50, TRUE);
+    testsupport::PumpMessages();
+    ASSERT_TRUE(layer::WriteWindowPicture(parent, "/tmp/paint/scrollbar.png"));
+    layer::Picture p = layer::WindowPicture(parent);
+    const COLORREF face = GetSysColor(COLOR_BTNFACE), track = GetSysColor(COLOR_SCROLLBAR);
+    EXPECT_EQ(p.At(10, 128), GetSysColor(COLOR_WINDOWFRAME));
+    EXPECT_EQ(p.At(10 + 8, 128), GetSysColor(COLOR_BTNTEXT)) << "the left arrow";
+    EXPECT_EQ(p.At(210 - 9, 128), GetSysColor(COLOR_BTNTEXT)) << "the right arrow";
+    EXPECT_EQ(p.At(110, 128), face) << "the thumb in the middle";
+    std::vector<const layer::DrawingRecord*> fills = Calls(layer::DrawingLog(bar), "FillRect");
+    ASSERT_FALSE(fills.empty());
+    EXPECT_EQ(fills[0]->args, (std::vector<int>{17, 0, 183, 17})) << "the track between the arrows";
+    EXPECT_EQ(fills[0]->object, HandleWord(GetSysColorBrush(COLOR_SCROLLBAR)));
+    (void)track;
+}
+
+TEST_F(PaintedControls, AMainWindowHasItsFrameCaptionMenuBarAndScrollBar) {
+    HMENU bar = CreateMenu();
+    AppendMenu(bar, MF_STRING, 10, "&File");
+    AppendMenu(bar, MF_STRING | MF_GRAYED, 11, "&Edit");
+    AppendMenu(bar, MF_STRING | MF_HELP, 12, "&Help");
+    HWND main = CreateWindow("GdiTestWindow", "Team Calendar",
+                             WS_OVERLAPPEDWINDOW | WS_VSCROLL, 20, 20, 300, 160, NULL, bar, NULL, nullptr);
+    ShowWindow(main, SW_SHOW);
+    testsupport::PumpMessages();
+    ASSERT_TRUE(layer::WriteWindowPicture(main, "/tmp/paint/main.png"));
+    layer::Picture p = layer::WindowPicture(main);
+    ASSERT_EQ(GetActiveWindow(), main);
+    EXPECT_EQ(p.At(2, 80), GetSysColor(COLOR_ACTIVEBORDER)) << "the sizing frame";
+    EXPECT_EQ(p.At(60, 6), GetSysColor(COLOR_ACTIVECAPTION));
+    EXPECT_EQ(p.At(300 - 4 - 9, 12), GetSysColor(COLOR_BTNFACE)) << "the maximize box";
+    // The menu bar: rows 23 .. 40 under the caption, its line at 40.
+    EXPECT_EQ(p.At(150, 30), GetSysColor(COLOR_MENU));
+    EXPECT_EQ(p.At(150, 40), GetSysColor(COLOR_WINDOWFRAME));
+    std::vector<layer::DrawingRecord> log = layer::DrawingLog(main);
+    const layer::DrawingRecord* file = FindText(log, "&File");
+    const layer::DrawingRecord* edit = FindText(log, "&Edit");
+    const layer::DrawingRecord* help = FindText(log, "&Help");
+    ASSERT_TRUE(file && edit && help);
+    EXPECT_EQ(file->textColor, GetSysColor(COLOR_MENUTEXT));
+    EXPECT_EQ(edit->textColor, GetSysColor(COLOR_GRAYTEXT)) << "a greyed item";
+    EXPECT_GT(help->args[0], 220) << "the help item at the right";
+    EXPECT_LT(file->args[0], 20);
+    EXPECT_GT(CountOf(p, RECT{4, 23, 60, 40}, GetSysColor(COLOR_MENUTEXT)), 20);
+    EXPECT_GT(CountOf(p, RECT{40, 23, 100, 40}, GetSysColor(COLOR_GRAYTEXT)), 10);
+    RECT client{};
+    GetClientRect(main, &client);
+    EXPECT_EQ(p.At(4 + client.right + 8, 41 + 4), GetSysColor(COLOR_BTNFACE)) << "the scroll bar's up box";
+
+    // Another window taking the activation greys the caption.
+    HWND other = CreateWindow("GdiTestWindow", "Other", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 200, 200, 100, 80, NULL,
+                              HMENU(), NULL, nullptr);
+    SetActiveWindow(other);
+    testsupport::PumpMessages();
+    EXPECT_EQ(layer::WindowPicture(main).At(60, 6), GetSysColor(COLOR_INACTIVECAPTION));
+}
+
+TEST_F(PaintedControls, AMessageBoxHasItsIconTextAndButtons) {
+    layer::Picture box;
+    HWND shown = NULL;
+    layer::script::ExpectBox("The file could not be saved.")
+        .Inspect("its picture", [&](HWND hwnd) {
+            shown = hwnd;
+            testsupport::PumpMessages();
+            box = layer::WindowPicture(hwnd);
+            layer::WriteWindowPicture(hwnd, "/tmp/paint/message_box.png");
+        })
+        .Click(IDOK);
+    MessageBox(parent, "The file could not be saved.", "Save", MB_OKCANCEL | MB_ICONEXCLAMATION);
+    ASSERT_TRUE(shown);
+    ASSERT_GT(box.width, 0);
+    EXPECT_EQ(box.At(box.width / 3, 8), GetSysColor(COLOR_ACTIVECAPTION));
+    EXPECT_GT(CountOf(box, RECT{0, 23, box.width / 3, box.height}, RGB(255, 255, 0)), 100) << "the exclamation icon";
+    EXPECT_GT(CountOf(box, RECT{0, 23, box.width, box.height}, GetSysColor(COLOR_BTNHIGHLIGHT)), 80)
+        << "two raised buttons";
+}
+
+}  // namespace
