@@ -188,6 +188,9 @@ TEST(DialogTest, OwnerDrawRequestsReachTheControlObject) {
             std::vector<std::string> order;
             for (int i = 0; i < 3; ++i) order.push_back(reinterpret_cast<const Member*>(dlg.m_members.GetItemData(i))->name);
             EXPECT_EQ(order, (std::vector<std::string>{"Ann", "Bob", "Carol"}));
+            // The list painted its items through the owner when it first came up.
+            EXPECT_EQ(dlg.m_members.drawn, (std::vector<std::string>{"Ann", "Bob", "Carol"}));
+            dlg.m_members.drawn.clear();
             DRAWITEMSTRUCT draw;
             draw.CtlType = ODT_LISTBOX;
             draw.CtlID = kMembers;

@@ -40,8 +40,13 @@ class PaintedControls : public GdiTest {
 protected:
     void SetUp() override {
         GdiTest::SetUp();
-        parent = MakeWindow(RECT{0, 0, 320, 200});
-        SetClassLongPtr(parent, GCL_HBRBACKGROUND, HandleWord(GetSysColorBrush(COLOR_BTNFACE)));
+        WNDCLASS wc;
+        wc.lpszClassName = "GreyPaintTestWindow";
+        wc.lpfnWndProc = DefWindowProc;
+        wc.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
+        ASSERT_NE(RegisterClass(&wc), 0);
+        parent = CreateWindow("GreyPaintTestWindow", "", WS_POPUP | WS_VISIBLE, 0, 0, 320, 200, NULL, HMENU(), NULL,
+                              nullptr);
     }
     HWND Child(LPCSTR cls, LPCSTR text, DWORD style, RECT r, int id) {
         return CreateWindow(cls, text, WS_CHILD | WS_VISIBLE | style, r.left, r.top, r.right - r.left, r.bottom - r.top,
