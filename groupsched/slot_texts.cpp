@@ -9,10 +9,10 @@ constexpr int kEndOfDaySlot = 96;
 // The start-time item whose text carries a second blank before its suffix.
 constexpr int kOneAmSlot = 4;
 
+// 12 for midnight, noon and the end of the day, else the hour past them.
 int HourOnTwelveHourClock(int slot) {
-    const int hour = slot / 4;
-    if (hour == 0) return 12;
-    return hour > 12 ? hour - 12 : hour;
+    const unsigned hour = static_cast<unsigned>(slot) / 4 % 12;
+    return hour == 0 ? 12 : static_cast<int>(hour);
 }
 
 int MinutesOf(int slot) { return (slot % 4) * 15; }

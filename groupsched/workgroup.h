@@ -11,3 +11,8 @@
 #include "groupsched/site/request_serial.h"
 #include "groupsched/site/site_lock.h"
 #include "groupsched/site/site_status.h"
+#include "groupsched/settings/access_passwords.h"
+#include "groupsched/settings/connect_state.h"
+#include "groupsched/settings/group_settings.h"
+#include "groupsched/settings/integer_setting.h"
+#include "groupsched/settings/workgroup_names.h"

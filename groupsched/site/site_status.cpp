@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "groupsched/settings/ignore_case.h"
 #include "host/kvapi.h"
 #include "secrets/password_hash.h"
 
@@ -27,14 +28,6 @@ std::string StoredPassword(const std::string& statusFile) {
     return stored;
 }
 
-bool SameIgnoringCase(std::string_view a, std::string_view b) {
-    auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (upper(a[i]) != upper(b[i])) return false;
-    }
-    return true;
-}
 
 }  // namespace
 
@@ -71,7 +64,7 @@ BOOL VERIFYWORKGROUPPASSWORD(const char* sitePath, const char* password) {
     if (secrets::IsPasswordHash(stored)) {
         return secrets::VerifyPassword(given, stored, secrets::PasswordCase::IgnoreCase) ? TRUE : FALSE;
     }
-    if (!SameIgnoringCase(given, stored)) return FALSE;
+    if (!EqualIgnoringCase(given, stored)) return FALSE;
     SAVEWORKGROUPPASSWORD(given.c_str(), sitePath);  // the legacy plain value goes for good
     return TRUE;
 }

@@ -2,10 +2,10 @@
 #include <algorithm>
 #include <cstring>
 
-#include "win/cursor.h"
-#include "win/gdi.h"
 #include "paint_frame.h"
 #include "paint_owner_draw.h"
+#include "win/cursor.h"
+#include "win/gdi.h"
 #include "win/message_queue.h"
 #include "window_manager.h"
 
@@ -101,7 +101,7 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_SYSCOMMAND: return SystemCommand(hwnd, wParam);
         case WM_ACTIVATE:
             // The caption shows whether the window is active.
-            layer::paint::PaintFrame(hwnd);
+            layer::paint::PaintFrame(hwnd, LOWORD(wParam) != WA_INACTIVE);
             if ((w = Find(hwnd)) == nullptr) return 0;
             if (LOWORD(wParam) != WA_INACTIVE && !w->iconic) {
                 HWND focus = GetFocus();

@@ -5,6 +5,7 @@
 
 #include "gdi_raster.h"
 #include "gdi_record.h"
+#include "paint_stock_icons.h"
 #include "win/gdi_draw.h"
 #include "win/resources.h"
 
@@ -36,22 +37,12 @@ using namespace layer::gdi;
 
 namespace {
 
-// The stock icons: a round sign in the colour of its kind.
+// The stock icons, as the layer draws them.
 void DrawStockIcon(Canvas& c, POINT at, WORD id) {
-    COLORREF colour = RGB(255, 255, 255);
-    switch (id) {
-        case 32513: colour = RGB(255, 0, 0); break;    // IDI_HAND
-        case 32514: colour = RGB(0, 0, 255); break;    // IDI_QUESTION
-        case 32515: colour = RGB(255, 255, 0); break;  // IDI_EXCLAMATION
-        case 32516: colour = RGB(0, 0, 255); break;    // IDI_ASTERISK
-        default: break;
-    }
-    std::uint32_t fill = c.Pixel(colour), edge = c.Pixel(RGB(0, 0, 0));
-    for (int y = 0; y < 32; ++y)
-        for (int x = 0; x < 32; ++x) {
-            int dx = 2 * x - 31, dy = 2 * y - 31, d = dx * dx + dy * dy;
-            if (d <= 30 * 30) Plot(c, at.x + x, at.y + y, d >= 27 * 27 ? edge : fill, R2_COPYPEN);
-        }
+    for (int y = 0; y < layer::paint::kStockIconSize; ++y)
+        for (int x = 0; x < layer::paint::kStockIconSize; ++x)
+            if (std::optional<COLORREF> colour = layer::paint::StockIconPixel(id, x, y))
+                Plot(c, at.x + x, at.y + y, c.Pixel(*colour), R2_COPYPEN);
 }
 
 }  // namespace

@@ -116,7 +116,8 @@ void GroupBox(const Painting& p, HBRUSH background) {
 }
 
 UINT OwnerDrawState(HWND hwnd, const ButtonLook& look) {
-    return (look.pushed ? ODS_SELECTED : 0) | (look.focused ? ODS_FOCUS : 0) | (IsWindowEnabled(hwnd) ? 0 : ODS_DISABLED);
+    return (look.pushed ? ODS_SELECTED : 0) | (look.focused ? ODS_FOCUS : 0) |
+           (IsDrawnEnabled(hwnd) ? 0 : ODS_DISABLED);
 }
 
 void DrawOwnerButton(HWND hwnd, HDC dc, const ButtonLook& look, UINT action) {

@@ -149,6 +149,10 @@ void PaintWindowScrollBars(HDC dc, const wm::Window& w) {
 }  // namespace
 
 void PaintFrame(HWND hwnd) {
+    if (wm::Window* w = wm::Find(hwnd)) PaintFrame(hwnd, IsActive(*w));
+}
+
+void PaintFrame(HWND hwnd, bool active) {
     wm::Window* w = wm::Find(hwnd);
     if (w == nullptr || w->iconic) return;
     const bool hasCaption = (w->style & WS_CAPTION) == WS_CAPTION;
@@ -159,7 +163,6 @@ void PaintFrame(HWND hwnd) {
     if (client.left == 0 && client.top == 0 && client.right == outer.right && client.bottom == outer.bottom)
         return;  // nothing outside the client area
     HDC dc = GetWindowDC(hwnd);
-    const bool active = IsActive(*w);
     RECT inside = PaintBorder(dc, *w, outer, active);
     if (hasCaption) PaintCaption(dc, *w, inside, active);
     if (hasMenu) {

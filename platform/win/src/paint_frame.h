@@ -7,6 +7,8 @@
 namespace layer::paint {
 
 void PaintFrame(HWND hwnd);
+// While the activation changes: drawn as active or inactive whatever the active window is yet.
+void PaintFrame(HWND hwnd, bool active);
 
 // The frame-needs-painting mark (update_region.cpp): set when a whole window is invalidated,
 // taken when the window is painted next, which sends WM_NCPAINT before WM_PAINT.

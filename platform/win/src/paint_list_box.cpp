@@ -124,6 +124,8 @@ void PaintTextItems(HDC dc, const controls::ListBoxState& s, const controls::Lis
     }
 }
 
+bool IsSelectedIn(const ShownList& list, int index) { return list.selected[static_cast<std::size_t>(index)]; }
+
 class OwnerDrawing {
 public:
     OwnerDrawing(const controls::ListBoxState& s, HDC dc, const controls::ListGeometry& g) : s_(s), dc_(dc), g_(g) {}
@@ -137,21 +139,20 @@ public:
     }
 
     void Entire(const ShownList& now) const {
-        for (int i : VisibleItems(s_, g_)) Item(i, ODA_DRAWENTIRE, now.selected[static_cast<std::size_t>(i)], false);
-        if (now.focusShown) Item(now.caret, ODA_FOCUS, now.selected[static_cast<std::size_t>(now.caret)], true);
+        for (int i : VisibleItems(s_, g_)) Item(i, ODA_DRAWENTIRE, IsSelectedIn(now, i), false);
+        if (now.focusShown) Item(now.caret, ODA_FOCUS, IsSelectedIn(now, now.caret), true);
     }
 
+    // The focus comes off the item that had it before the items whose selection changed are
+    // drawn again, and goes onto the caret item after them.
     void Changes(const ShownList& before, const ShownList& now) const {
-        const bool focusMoves = before.focusShown != now.focusShown || before.caret != now.caret;
-        const bool caretReselected = before.focusShown && before.selected[static_cast<std::size_t>(before.caret)] !=
-                                                               now.selected[static_cast<std::size_t>(before.caret)];
-        const bool refocus = focusMoves || caretReselected;
-        if (before.focusShown && refocus)
-            Item(before.caret, ODA_FOCUS, before.selected[static_cast<std::size_t>(before.caret)], false);
+        const bool caretReselected =
+            before.focusShown && IsSelectedIn(before, before.caret) != IsSelectedIn(now, before.caret);
+        const bool refocus = before.focusShown != now.focusShown || before.caret != now.caret || caretReselected;
+        if (before.focusShown && refocus) Item(before.caret, ODA_FOCUS, IsSelectedIn(before, before.caret), false);
         for (int i : VisibleItems(s_, g_))
-            if (before.selected[static_cast<std::size_t>(i)] != now.selected[static_cast<std::size_t>(i)])
-                Item(i, ODA_SELECT, now.selected[static_cast<std::size_t>(i)], false);
-        if (now.focusShown && refocus) Item(now.caret, ODA_FOCUS, now.selected[static_cast<std::size_t>(now.caret)], true);
+            if (IsSelectedIn(before, i) != IsSelectedIn(now, i)) Item(i, ODA_SELECT, IsSelectedIn(now, i), false);
+        if (now.focusShown && refocus) Item(now.caret, ODA_FOCUS, IsSelectedIn(now, now.caret), true);
     }
 
 private:

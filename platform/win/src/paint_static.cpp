@@ -40,14 +40,14 @@ void PaintStatic(HWND hwnd, HICON icon) {
     RECT client{};
     GetClientRect(hwnd, &client);
     HBRUSH background = ControlBrush(hwnd, dc, CTLCOLOR_STATIC);
+    // A frame's inside shows the parent's colour, as everything around the shape and the text.
+    FillRect(dc, &client, background);
     if (int colour = ShapeColour(kind); colour >= 0) {
         if (IsFrame(kind)) Outline(dc, client, colour);
         else Fill(dc, client, colour);
     } else if (kind == SS_ICON) {
-        FillRect(dc, &client, background);
         if (icon) DrawIcon(dc, 0, 0, icon);
     } else {
-        FillRect(dc, &client, background);
         HGDIOBJ oldFont = SelectObject(dc, ControlFont(hwnd));
         Text(dc, WindowText(hwnd), client, TextFormat(style), IsDrawnEnabled(hwnd));
         SelectObject(dc, oldFont);

@@ -105,7 +105,12 @@ void UpdateWindow(HWND hwnd) {
 
 namespace layer::paint {
 
-void MarkFrameForPainting(HWND hwnd) { FramesToPaint().insert(hwnd); }
+void MarkFrameForPainting(HWND hwnd) {
+    // Marks of windows destroyed before they were painted go now and then.
+    constexpr std::size_t kPruneAt = 64;
+    if (FramesToPaint().size() >= kPruneAt) std::erase_if(FramesToPaint(), [](HWND h) { return !IsWindow(h); });
+    FramesToPaint().insert(hwnd);
+}
 
 void SendFramePaintIfMarked(HWND hwnd) {
     if (FramesToPaint().erase(hwnd) == 0) return;

@@ -2,6 +2,7 @@
 // bar and scroll bar, and a message box; checked on the drawing logs and the pictures' pixels.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,10 +17,11 @@
 
 namespace {
 
-const layer::DrawingRecord* FindText(const std::vector<layer::DrawingRecord>& log, const std::string& text) {
+// The first call that drew the text (a copy: logs are read as temporaries).
+std::optional<layer::DrawingRecord> FindText(const std::vector<layer::DrawingRecord>& log, const std::string& text) {
     for (const layer::DrawingRecord& r : log)
-        if (r.text == text) return &r;
-    return nullptr;
+        if (r.text == text) return r;
+    return std::nullopt;
 }
 
 std::vector<const layer::DrawingRecord*> Calls(const std::vector<layer::DrawingRecord>& log, const std::string& call) {
@@ -68,16 +70,16 @@ TEST_F(PaintedControls, AListShowsItsItemsTheSelectionAndTheFocus) {
     ASSERT_TRUE(layer::WriteWindowPicture(parent, "/tmp/paint/list.png"));
     std::vector<layer::DrawingRecord> log = layer::DrawingLog(list);
 
-    const layer::DrawingRecord* day = FindText(log, "Tuesday");
-    const layer::DrawingRecord* time = FindText(log, "10:30");
-    ASSERT_NE(day, nullptr);
-    ASSERT_NE(time, nullptr);
+    std::optional<layer::DrawingRecord> day = FindText(log, "Tuesday");
+    std::optional<layer::DrawingRecord> time = FindText(log, "10:30");
+    ASSERT_TRUE(day);
+    ASSERT_TRUE(time);
     EXPECT_EQ(time->args[0], 2 + 40 * 6 / 4) << "the tab stop, 40 dialog units";
     EXPECT_EQ(day->textColor, GetSysColor(COLOR_HIGHLIGHTTEXT));
-    EXPECT_EQ(FindText(log, "Monday")->textColor, GetSysColor(COLOR_WINDOWTEXT));
+    EXPECT_EQ(FindText(log, "Monday").value().textColor, GetSysColor(COLOR_WINDOWTEXT));
     std::vector<const layer::DrawingRecord*> focus = Calls(log, "DrawFocusRect");
     ASSERT_EQ(focus.size(), 1u);
-    EXPECT_EQ(focus[0]->args, (std::vector<int>{0, 13, 123, 26})) << "around the caret item";
+    EXPECT_EQ(focus[0]->args, (std::vector<int>{0, 13, 121, 26})) << "around the caret item, the bar's width left out";
 
     layer::Picture p = layer::WindowPicture(parent);
     // The list's client starts inside its border at (11, 11); the scroll bar takes its right side.
@@ -90,7 +92,7 @@ TEST_F(PaintedControls, AListShowsItsItemsTheSelectionAndTheFocus) {
 }
 
 TEST_F(PaintedControls, ADropDownListShowsItsFieldButtonAndTheDroppedList) {
-    HWND combo = Child("combobox", "", CBS_DROPDOWNLIST | WS_VSCROLL, RECT{10, 10, 130, 110}, 2);
+    HWND combo = Child("combobox", "", CBS_DROPDOWNLIST, RECT{10, 10, 130, 110}, 2);
     for (const char* item : {"Room 1", "Room 2", "Hall"})
         SendMessage(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item));
     SendMessage(combo, CB_SETCURSEL, 2, 0);
@@ -102,10 +104,10 @@ TEST_F(PaintedControls, ADropDownListShowsItsFieldButtonAndTheDroppedList) {
     layer::Picture p = layer::WindowPicture(parent);
     const int button = GetSystemMetrics(SM_CXVSCROLL);
     EXPECT_EQ(p.At(10 + r.right - button + 3, 10 + 3), GetSysColor(COLOR_BTNFACE)) << "the button";
-    EXPECT_EQ(p.At(10 + r.right - button / 2, 10 + r.bottom / 2 + 1), GetSysColor(COLOR_BTNTEXT)) << "its arrow";
+    EXPECT_EQ(p.At(10 + r.right - button + 8, 10 + r.bottom / 2 - 1), GetSysColor(COLOR_BTNTEXT)) << "its arrow";
     EXPECT_EQ(p.At(10 + 40, 10 + 3), GetSysColor(COLOR_HIGHLIGHT)) << "the focused field";
-    const layer::DrawingRecord* text = FindText(layer::DrawingLog(combo), "Hall");
-    ASSERT_NE(text, nullptr);
+    std::optional<layer::DrawingRecord> text = FindText(layer::DrawingLog(combo), "Hall");
+    ASSERT_TRUE(text);
     EXPECT_EQ(text->textColor, GetSysColor(COLOR_HIGHLIGHTTEXT));
 
     SendMessage(combo, CB_SHOWDROPDOWN, TRUE, 0);
@@ -123,16 +125,54 @@ TEST_F(PaintedControls, AScrollBarShowsArrowsTrackAndThumb) {
     testsupport::PumpMessages();
     ASSERT_TRUE(layer::WriteWindowPicture(parent, "/tmp/paint/scrollbar.png"));
     layer::Picture p = layer::WindowPicture(parent);
-    const COLORREF face = GetSysColor(COLOR_BTNFACE), track = GetSysColor(COLOR_SCROLLBAR);
+    const COLORREF face = GetSysColor(COLOR_BTNFACE);
     EXPECT_EQ(p.At(10, 128), GetSysColor(COLOR_WINDOWFRAME));
     EXPECT_EQ(p.At(10 + 8, 128), GetSysColor(COLOR_BTNTEXT)) << "the left arrow";
     EXPECT_EQ(p.At(210 - 9, 128), GetSysColor(COLOR_BTNTEXT)) << "the right arrow";
     EXPECT_EQ(p.At(110, 128), face) << "the thumb in the middle";
-    std::vector<const layer::DrawingRecord*> fills = Calls(layer::DrawingLog(bar), "FillRect");
+    std::vector<layer::DrawingRecord> log = layer::DrawingLog(bar);
+    std::vector<const layer::DrawingRecord*> fills = Calls(log, "FillRect");
     ASSERT_FALSE(fills.empty());
     EXPECT_EQ(fills[0]->args, (std::vector<int>{17, 0, 183, 17})) << "the track between the arrows";
     EXPECT_EQ(fills[0]->object, HandleWord(GetSysColorBrush(COLOR_SCROLLBAR)));
-    (void)track;
+}
+
+TEST_F(PaintedControls, AnEditShowsItsSelectionAndCaretWhileFocusedAndMasksAPassword) {
+    HWND edit = Child("edit", "Budget review", WS_BORDER, RECT{10, 10, 160, 30}, 4);
+    HWND password = Child("edit", "secret", WS_BORDER | ES_PASSWORD, RECT{10, 40, 160, 60}, 5);
+    HWND disabled = Child("edit", "Locked", WS_BORDER | WS_DISABLED, RECT{10, 70, 160, 90}, 6);
+    SetFocus(edit);
+    SendMessage(edit, EM_SETSEL, 0, 6);
+    SendMessage(password, EM_SETSEL, 0, 3);
+    testsupport::PumpMessages();
+    ASSERT_TRUE(layer::WriteWindowPicture(parent, "/tmp/paint/edits.png"));
+
+    std::vector<layer::DrawingRecord> log = layer::DrawingLog(edit);
+    std::optional<layer::DrawingRecord> whole = FindText(log, "Budget review");
+    std::optional<layer::DrawingRecord> selected = FindText(log, "Budget");
+    ASSERT_TRUE(whole && selected);
+    EXPECT_EQ(whole->textColor, GetSysColor(COLOR_WINDOWTEXT));
+    EXPECT_EQ(selected->textColor, GetSysColor(COLOR_HIGHLIGHTTEXT));
+    EXPECT_EQ(selected->bkColor, GetSysColor(COLOR_HIGHLIGHT));
+    EXPECT_EQ(selected->bkMode, OPAQUE);
+    std::vector<const layer::DrawingRecord*> lines = Calls(log, "LineTo");
+    ASSERT_EQ(lines.size(), 1u) << "the caret";
+    const int caretX = lines[0]->args[0];
+    layer::Picture p = layer::WindowPicture(parent);
+    // The edit's client starts inside its border at (11, 11) and is 18 high: a 13-pixel line at 2.
+    EXPECT_EQ(p.At(11 + caretX, 11 + 8), GetSysColor(COLOR_WINDOWTEXT)) << "the caret line";
+    EXPECT_EQ(p.At(11 + 2, 11 + 2), GetSysColor(COLOR_HIGHLIGHT)) << "the selection";
+    EXPECT_EQ(p.At(11 + caretX + 30, 11 + 1), GetSysColor(COLOR_WINDOW));
+
+    std::vector<layer::DrawingRecord> masked = layer::DrawingLog(password);
+    EXPECT_TRUE(FindText(masked, "******"));
+    for (const layer::DrawingRecord& r : masked) EXPECT_EQ(r.text.find("sec"), std::string::npos) << r.Describe();
+    EXPECT_FALSE(FindText(masked, "***")) << "no selection shown without the focus";
+    EXPECT_TRUE(Calls(masked, "LineTo").empty()) << "no caret without the focus";
+
+    std::optional<layer::DrawingRecord> grey = FindText(layer::DrawingLog(disabled), "Locked");
+    ASSERT_TRUE(grey);
+    EXPECT_EQ(grey->textColor, GetSysColor(COLOR_GRAYTEXT));
 }
 
 TEST_F(PaintedControls, AMainWindowHasItsFrameCaptionMenuBarAndScrollBar) {
@@ -149,14 +189,15 @@ TEST_F(PaintedControls, AMainWindowHasItsFrameCaptionMenuBarAndScrollBar) {
     ASSERT_EQ(GetActiveWindow(), main);
     EXPECT_EQ(p.At(2, 80), GetSysColor(COLOR_ACTIVEBORDER)) << "the sizing frame";
     EXPECT_EQ(p.At(60, 6), GetSysColor(COLOR_ACTIVECAPTION));
-    EXPECT_EQ(p.At(300 - 4 - 9, 12), GetSysColor(COLOR_BTNFACE)) << "the maximize box";
+    EXPECT_EQ(p.At(300 - 4 - 3, 12), GetSysColor(COLOR_BTNFACE)) << "the maximize box";
+    EXPECT_EQ(p.At(300 - 4 - 9, 12), GetSysColor(COLOR_BTNTEXT)) << "its arrow";
     // The menu bar: rows 23 .. 40 under the caption, its line at 40.
     EXPECT_EQ(p.At(150, 30), GetSysColor(COLOR_MENU));
     EXPECT_EQ(p.At(150, 40), GetSysColor(COLOR_WINDOWFRAME));
     std::vector<layer::DrawingRecord> log = layer::DrawingLog(main);
-    const layer::DrawingRecord* file = FindText(log, "&File");
-    const layer::DrawingRecord* edit = FindText(log, "&Edit");
-    const layer::DrawingRecord* help = FindText(log, "&Help");
+    std::optional<layer::DrawingRecord> file = FindText(log, "&File");
+    std::optional<layer::DrawingRecord> edit = FindText(log, "&Edit");
+    std::optional<layer::DrawingRecord> help = FindText(log, "&Help");
     ASSERT_TRUE(file && edit && help);
     EXPECT_EQ(file->textColor, GetSysColor(COLOR_MENUTEXT));
     EXPECT_EQ(edit->textColor, GetSysColor(COLOR_GRAYTEXT)) << "a greyed item";
@@ -177,23 +218,40 @@ TEST_F(PaintedControls, AMainWindowHasItsFrameCaptionMenuBarAndScrollBar) {
 }
 
 TEST_F(PaintedControls, AMessageBoxHasItsIconTextAndButtons) {
-    layer::Picture box;
-    HWND shown = NULL;
-    layer::script::ExpectBox("The file could not be saved.")
-        .Inspect("its picture", [&](HWND hwnd) {
-            shown = hwnd;
-            testsupport::PumpMessages();
-            box = layer::WindowPicture(hwnd);
-            layer::WriteWindowPicture(hwnd, "/tmp/paint/message_box.png");
-        })
-        .Click(IDOK);
-    MessageBox(parent, "The file could not be saved.", "Save", MB_OKCANCEL | MB_ICONEXCLAMATION);
-    ASSERT_TRUE(shown);
-    ASSERT_GT(box.width, 0);
-    EXPECT_EQ(box.At(box.width / 3, 8), GetSysColor(COLOR_ACTIVECAPTION));
-    EXPECT_GT(CountOf(box, RECT{0, 23, box.width / 3, box.height}, RGB(255, 255, 0)), 100) << "the exclamation icon";
-    EXPECT_GT(CountOf(box, RECT{0, 23, box.width, box.height}, GetSysColor(COLOR_BTNHIGHLIGHT)), 80)
-        << "two raised buttons";
+    const struct {
+        UINT icon;
+        COLORREF fill;
+        COLORREF mark;
+    } cases[] = {
+        {MB_ICONHAND, RGB(255, 0, 0), RGB(255, 255, 255)},
+        {MB_ICONQUESTION, RGB(255, 255, 255), RGB(0, 0, 0)},
+        {MB_ICONEXCLAMATION, RGB(255, 255, 0), RGB(0, 0, 0)},
+        {MB_ICONASTERISK, RGB(255, 255, 255), RGB(0, 0, 255)},
+    };
+    for (const auto& c : cases) {
+        layer::Picture box;
+        std::vector<layer::DrawingRecord> textLog;
+        layer::script::ExpectBox("The file could not be saved.")
+            .Inspect("its picture", [&](HWND hwnd) {
+                testsupport::PumpMessages();
+                box = layer::WindowPicture(hwnd);
+                if (c.icon == MB_ICONEXCLAMATION) layer::WriteWindowPicture(hwnd, "/tmp/paint/message_box.png");
+                for (HWND child = GetWindow(hwnd, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
+                    for (const layer::DrawingRecord& r : layer::DrawingLog(child)) textLog.push_back(r);
+            })
+            .Click(IDOK);
+        MessageBox(parent, "The file could not be saved.", "Save", MB_OKCANCEL | c.icon);
+        ASSERT_GT(box.width, 0);
+        EXPECT_EQ(box.At(box.width / 3, 8), GetSysColor(COLOR_ACTIVECAPTION));
+        // The icon lies in the left third under the caption: its sign and its mark.
+        RECT iconArea{0, 23, box.width / 3, box.height};
+        EXPECT_GT(CountOf(box, iconArea, c.fill), 200) << c.icon;
+        EXPECT_GT(CountOf(box, iconArea, c.mark), 20) << c.icon;
+        EXPECT_GT(CountOf(box, RECT{0, 23, box.width, box.height}, GetSysColor(COLOR_BTNHIGHLIGHT)), 80)
+            << "two raised buttons";
+        for (const char* text : {"The file could not be saved.", "OK", "Cancel"})
+            EXPECT_TRUE(FindText(textLog, text)) << text;
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // the drawing logs and on the pixels of the dialog's picture.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -64,10 +65,11 @@ int CountOf(const layer::Picture& p, const RECT& r, COLORREF colour) {
     return n;
 }
 
-const layer::DrawingRecord* FindText(const std::vector<layer::DrawingRecord>& log, const std::string& text) {
+// The first call that drew the text (a copy: logs are read as temporaries).
+std::optional<layer::DrawingRecord> FindText(const std::vector<layer::DrawingRecord>& log, const std::string& text) {
     for (const layer::DrawingRecord& r : log)
-        if (r.text == text) return &r;
-    return nullptr;
+        if (r.text == text) return r;
+    return std::nullopt;
 }
 
 class PaintedDialog : public testing::Test {
@@ -98,7 +100,7 @@ TEST_F(PaintedDialog, FrameAndCaptionAreThoseOfAnActiveDialog) {
     EXPECT_EQ(picture.At(8, 8), GetSysColor(COLOR_BTNFACE)) << "the system-menu box";
     EXPECT_GT(CountOf(picture, RECT{30, 4, picture.width - 4, 22}, GetSysColor(COLOR_CAPTIONTEXT)), 20)
         << "the title in white";
-    EXPECT_NE(FindText(layer::DrawingLog(dialog), "Meeting"), nullptr);
+    EXPECT_TRUE(FindText(layer::DrawingLog(dialog), "Meeting"));
     RECT client{};
     GetClientRect(dialog, &client);
     EXPECT_EQ(picture.At(4 + client.right - 2, 23 + client.bottom - 2), GetSysColor(COLOR_BTNFACE))
@@ -117,14 +119,14 @@ TEST_F(PaintedDialog, PushButtonsAreRaisedGreyFacesTheDefaultOneOutlinedTwice) {
     EXPECT_EQ(picture.At(cancel.left + 4, (cancel.top + cancel.bottom) / 2), GetSysColor(COLOR_BTNFACE));
     EXPECT_GT(CountOf(picture, cancel, GetSysColor(COLOR_BTNTEXT)) - 2 * (cancel.right - cancel.left), 10)
         << "the text besides the outline";
-    const layer::DrawingRecord* text = FindText(layer::DrawingLog(Item(IDCANCEL)), "Cancel");
-    ASSERT_NE(text, nullptr);
+    std::optional<layer::DrawingRecord> text = FindText(layer::DrawingLog(Item(IDCANCEL)), "Cancel");
+    ASSERT_TRUE(text);
     EXPECT_EQ(text->textColor, GetSysColor(COLOR_BTNTEXT));
 }
 
 TEST_F(PaintedDialog, ADisabledButtonsTextIsGrey) {
-    const layer::DrawingRecord* text = FindText(layer::DrawingLog(Item(kHelp)), "&Help");
-    ASSERT_NE(text, nullptr);
+    std::optional<layer::DrawingRecord> text = FindText(layer::DrawingLog(Item(kHelp)), "&Help");
+    ASSERT_TRUE(text);
     EXPECT_EQ(text->textColor, GetSysColor(COLOR_GRAYTEXT));
     RECT help = RectOf(kHelp);
     EXPECT_GT(CountOf(picture, help, GetSysColor(COLOR_GRAYTEXT)), 10);
@@ -139,7 +141,7 @@ TEST_F(PaintedDialog, TheEditShowsItsTextOnWhiteInsideABorder) {
     EXPECT_EQ(picture.At(edit.left, edit.top + 3), GetSysColor(COLOR_WINDOWFRAME)) << "the border";
     EXPECT_EQ(picture.At(edit.right - 3, edit.top + 3), GetSysColor(COLOR_WINDOW));
     EXPECT_GT(CountOf(picture, edit, GetSysColor(COLOR_WINDOWTEXT)) - 2 * (edit.right - edit.left), 40);
-    EXPECT_NE(FindText(layer::DrawingLog(Item(kSubject)), "Budget review"), nullptr);
+    EXPECT_TRUE(FindText(layer::DrawingLog(Item(kSubject)), "Budget review"));
 }
 
 TEST_F(PaintedDialog, MarksShowTheChecks) {
@@ -161,15 +163,31 @@ TEST_F(PaintedDialog, MarksShowTheChecks) {
 TEST_F(PaintedDialog, TheGroupBoxTextBreaksItsTopLineAndStaticsShowTheirText) {
     RECT group = RectOf(kGroup);
     std::vector<layer::DrawingRecord> log = layer::DrawingLog(Item(kGroup));
-    ASSERT_NE(FindText(log, "Reminder"), nullptr);
+    ASSERT_TRUE(FindText(log, "Reminder"));
     int lineY = group.top + 13 / 2;
     EXPECT_EQ(picture.At(group.left + 3, lineY), GetSysColor(COLOR_WINDOWFRAME));
     EXPECT_EQ(picture.At(group.right - 3, lineY), GetSysColor(COLOR_WINDOWFRAME));
     EXPECT_EQ(picture.At(group.left + 8, lineY), GetSysColor(COLOR_BTNFACE)) << "broken by the text";
-    const layer::DrawingRecord* label = FindText(layer::DrawingLog(Item(kLabel)), "&Subject:");
-    ASSERT_NE(label, nullptr);
+    std::optional<layer::DrawingRecord> label = FindText(layer::DrawingLog(Item(kLabel)), "&Subject:");
+    ASSERT_TRUE(label);
     EXPECT_EQ(label->textColor, GetSysColor(COLOR_BTNTEXT));
     EXPECT_GT(CountOf(picture, RectOf(kLabel), GetSysColor(COLOR_BTNTEXT)), 20);
+}
+
+TEST_F(PaintedDialog, TheFocusedButtonShowsItsFocusAndAPushedOneItsInvertedBevel) {
+    RECT cancel = RectOf(IDCANCEL);
+    SetFocus(Item(IDCANCEL));
+    SendMessage(Item(IDCANCEL), BM_SETSTATE, TRUE, 0);
+    layer::ClearDrawingLog(Item(IDCANCEL));
+    testsupport::PumpMessages();
+    ASSERT_TRUE(layer::WriteWindowPicture(dialog, "/tmp/paint/dialog_pushed.png"));
+    std::vector<layer::DrawingRecord> log = layer::DrawingLog(Item(IDCANCEL));
+    int focus = 0;
+    for (const layer::DrawingRecord& r : log) focus += r.call == "DrawFocusRect";
+    EXPECT_EQ(focus, 1);
+    layer::Picture p = layer::WindowPicture(dialog);
+    EXPECT_EQ(p.At(cancel.left + 5, cancel.top + 1), GetSysColor(COLOR_BTNSHADOW)) << "the shadow moves to the top";
+    EXPECT_EQ(p.At(cancel.left + 5, cancel.bottom - 2), GetSysColor(COLOR_BTNFACE));
 }
 
 }  // namespace

@@ -151,14 +151,16 @@ TEST_F(OwnerDrawnList, TheLogAndThePictureAgree) {
     std::vector<std::string> calls;
     std::vector<int> fillTops, rops;
     for (const layer::DrawingRecord& r : log) {
-        if (r.call == "FillRect" && r.object == HandleWord(GetSysColorBrush(COLOR_HIGHLIGHT))) fillTops.push_back(r.args[1]);
+        if (r.call == "FillRect" && r.object == HandleWord(GetSysColorBrush(COLOR_HIGHLIGHT)))
+            fillTops.push_back(r.args[1]);
         if (r.call == "BitBlt") rops.push_back(r.args[6]);
     }
     EXPECT_EQ(fillTops, std::vector<int>{kItemHeight}) << "the selected item alone on the highlight";
     ASSERT_EQ(rops.size(), 12u);
+    const std::vector<int> maskSequence{static_cast<int>(SRCINVERT), static_cast<int>(SRCAND),
+                                        static_cast<int>(SRCINVERT)};
     for (std::size_t i = 0; i < rops.size(); i += 3)
-        EXPECT_EQ((std::vector<int>{rops[i], rops[i + 1], rops[i + 2]}),
-                  (std::vector<int>{static_cast<int>(SRCINVERT), static_cast<int>(SRCAND), static_cast<int>(SRCINVERT)}));
+        EXPECT_EQ((std::vector<int>{rops[i], rops[i + 1], rops[i + 2]}), maskSequence) << "item " << i / 3;
     ASSERT_FALSE(log.empty());
     EXPECT_EQ(log.back().call, "DrawFocusRect");
     EXPECT_EQ(log.back().args, (std::vector<int>{0, kItemHeight, 118, 2 * kItemHeight}));
@@ -231,6 +233,34 @@ TEST_F(OwnerDrawnList, ADisabledOwnerDrawnButtonSaysSo) {
     testsupport::PumpMessages();
     ASSERT_EQ(DrawRequests().size(), 1u);
     EXPECT_EQ(DrawRequests()[0].state, ODS_DISABLED);
+}
+
+TEST_F(OwnerDrawnList, AnOwnerDrawnDropDownListHasItsOwnerDrawTheField) {
+    constexpr int kComboId = 42;
+    HWND combo = CreateWindow("combobox", "", WS_CHILD | WS_VISIBLE | CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED, 140, 40,
+                              56, 80, owner, ChildId(kComboId), NULL, nullptr);
+    for (ULONG_PTR data : {7u, 8u}) SendMessage(combo, CB_ADDSTRING, 0, static_cast<LPARAM>(data));
+    SendMessage(combo, CB_SETCURSEL, 1, 0);
+    SetFocus(combo);
+    DrawRequests().clear();
+    testsupport::PumpMessages();
+    std::vector<Drawn> field;
+    for (const Drawn& d : DrawRequests())
+        if (d.id == static_cast<UINT>(kComboId)) field.push_back(d);
+    ASSERT_EQ(field.size(), 1u);
+    EXPECT_EQ(field[0].type, ODT_COMBOBOX);
+    EXPECT_EQ(field[0].control, combo);
+    EXPECT_EQ(field[0].item, 1u);
+    EXPECT_EQ(field[0].action, ODA_DRAWENTIRE);
+    EXPECT_EQ(field[0].state, ODS_SELECTED | ODS_FOCUS);
+    EXPECT_EQ(field[0].data, 8u);
+    RECT client{};
+    GetClientRect(combo, &client);
+    const int button = GetSystemMetrics(SM_CXVSCROLL);
+    EXPECT_TRUE(field[0].rect == (RECT{1, 1, client.right - button, client.bottom - 1}))
+        << "inside the field's outline";
+    EXPECT_EQ(layer::WindowPicture(owner).At(140 + 20, 40 + client.bottom / 2), GetSysColor(COLOR_HIGHLIGHT))
+        << "the owner's fill";
 }
 
 }  // namespace

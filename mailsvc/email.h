@@ -1,0 +1,57 @@
+// EMAIL's exported mail interface: one set of functions over the mail services that are logged on.
+// Callers bind the exports by name or by ordinal (the ordinal is noted at each).
+#pragma once
+
+#include <cstddef>
+
+#include "host/mapi.h"
+#include "win/types.h"
+
+#define EMAIL_EXPORT extern "C" __attribute__((visibility("default")))
+
+// Service ids: the indexes of the service registry.
+constexpr SHORT kMapiServiceId = 0;  // Microsoft Mail through Simple MAPI
+constexpr SHORT kVimServiceId = 1;   // Lotus cc:Mail through VIM
+constexpr SHORT kServiceSlots = 2;
+
+// The caller's reference to one message of one service. A fresh reference (RESETENUMREF) has
+// service id -1 and an all-zero position; a copy of the 130 bytes names the same message.
+constexpr SHORT kFreshReference = -1;
+constexpr std::size_t kEnumPositionSize = 128;
+struct EmlEnumRef {
+    SHORT serviceId;
+    BYTE position[kEnumPositionSize];  // the service's own: Simple MAPI keeps the message id here
+};
+static_assert(sizeof(EmlEnumRef) == 130);
+static_assert(offsetof(EmlEnumRef, position) == 2);
+
+// --- Log-in -------------------------------------------------------------------------------------
+// 1: logs on, at the first call, every service whose start-up flag is set; later calls only count.
+// The number of services logged on.
+EMAIL_EXPORT SHORT WINAPI LOGINSERVICES();
+// 2: releases one LOGINSERVICES; the last release logs every service off. Always 1.
+EMAIL_EXPORT SHORT WINAPI LOGOUTSERVICES();
+// 4: stores the service's log-in name, password (protected) and start-up flag in email.ini.
+EMAIL_EXPORT void WINAPI SETLOGINPARAMS(SHORT serviceId, LPCSTR name, LPCSTR password, SHORT startup);
+// 5: reads them back, each text cut to its buffer.
+EMAIL_EXPORT void WINAPI GETLOGINPARAMS(SHORT serviceId, LPSTR name, SHORT nameSize, LPSTR password,
+                                        SHORT passwordSize, SHORT* startup);
+// 15: TRUE when the service is registered and logged on.
+EMAIL_EXPORT BOOL WINAPI ISSERVICEAVAILABLE(SHORT serviceId);
+
+// --- Messages -----------------------------------------------------------------------------------
+// 6: makes the reference fresh. Always 0.
+EMAIL_EXPORT SHORT WINAPI RESETENUMREF(EmlEnumRef* ref);
+// 7: moves the reference to the next message of the logged-on services, service 0 first.
+EMAIL_EXPORT BOOL WINAPI ENUMEMLMESSAGES(LPCSTR messageType, DWORD flags, EmlEnumRef* ref);
+// 8: a new record of the message (MAPI_PEEK leaves it unread, MAPI_ENVELOPE_ONLY), or null. The
+// record goes back through DISPOSEEMLMESSAGE.
+EMAIL_EXPORT MapiMessage* WINAPI READEMLMESSAGE(EmlEnumRef* ref, DWORD flags);
+// 9: frees a record READEMLMESSAGE handed out, and its temporary attachment files.
+EMAIL_EXPORT BOOL WINAPI DISPOSEEMLMESSAGE(EmlEnumRef* ref, MapiMessage* message);
+// 11: TRUE when a logged-on service has unread mail. MAPI_FORCE_DOWNLOAD logs Simple MAPI on anew.
+EMAIL_EXPORT BOOL WINAPI QUERYNEWMESSAGES(DWORD flags);
+// 12: deletes the message the reference names; the reference is not changed.
+EMAIL_EXPORT BOOL WINAPI DELETEEMLMESSAGE(EmlEnumRef* ref);
+// 19: the number of unread messages of the logged-on services. MAPI_FORCE_DOWNLOAD as for 11.
+EMAIL_EXPORT SHORT WINAPI GETNUMUNREAD(DWORD flags);

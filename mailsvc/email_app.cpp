@@ -1,0 +1,42 @@
+// The application object and the library's start-up and shut-down.
+#include "mailsvc/email_app.h"
+
+#include "mailsvc/service_registry.h"
+#include "win/layer.h"
+
+namespace {
+
+enum class Started { no, yes, failed };
+Started g_started = Started::no;
+
+const layer::ResetPart reset{[] {
+    ShutDownLibrary();
+    // A test may have registered a service of its own without starting the library.
+    ClearServiceRegistry();
+}};
+
+}  // namespace
+
+CEmailApp::~CEmailApp() { ShutDownLibrary(); }
+
+BOOL CEmailApp::InitInstance() {
+    if (!CWinApp::InitInstance()) return FALSE;
+    return LoadServices();
+}
+
+int CEmailApp::ExitInstance() {
+    UnloadServices();
+    return CWinApp::ExitInstance();
+}
+
+BOOL EnsureLibraryStarted() {
+    if (g_started == Started::no) {
+        g_started = theApp.InitApplication() && theApp.InitInstance() ? Started::yes : Started::failed;
+    }
+    return g_started == Started::yes;
+}
+
+void ShutDownLibrary() {
+    if (g_started == Started::yes) theApp.ExitInstance();
+    g_started = Started::no;
+}
