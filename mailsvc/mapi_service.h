@@ -29,9 +29,6 @@ public:
     BOOL SubmitMessage(MapiMessage* message, DWORD flags) override;
     BOOL SaveMessage(MapiMessage* message, DWORD flags, EmlEnumRef* ref) override;
 
-    // The open Simple MAPI session, 0 when none (the meeting interop hands it on).
-    LHANDLE GetSession() const { return m_lhSession; }
-
 private:
     struct EntryPoints {
         LPMAPILOGON logon = nullptr;

@@ -4,7 +4,7 @@
 #include "file_io.h"
 #include "mail/name_resolution.h"
 #include "mail/post_office.h"
-#include "password_hash.h"
+#include "secrets/password_hash.h"
 #include "users_file.h"
 
 namespace mail {
@@ -55,7 +55,7 @@ Status PostOffice::AddUser(std::string_view mailboxName, std::string_view displa
         return e.user.mailbox == *mailbox || EqualNoCase(e.user.displayName, displayName);
     };
     if (std::any_of(entries.begin(), entries.end(), taken)) return Status::refused;
-    auto hash = HashPassword(password);
+    auto hash = secrets::HashPassword(password, secrets::PasswordCase::Exact);
     if (!hash) return Status::failed;
     User user{*mailbox, std::string(displayName)};
     if (!MakeDirectory(MailboxPath(user), 0700)) return Status::failed;
@@ -83,7 +83,7 @@ std::optional<User> PostOffice::CheckLogon(std::string_view name, std::string_vi
     if (!entries) return std::nullopt;
     for (const UserEntry& entry : *entries) {
         if (EqualNoCase(entry.user.mailbox, name) || EqualNoCase(entry.user.displayName, name)) {
-            if (PasswordMatches(password, entry.passwordHash)) return entry.user;
+            if (secrets::VerifyPassword(password, entry.passwordHash, secrets::PasswordCase::Exact)) return entry.user;
             return std::nullopt;
         }
     }

@@ -76,7 +76,7 @@ TEST_F(PostOfficeUsers, KeepsOnlySaltedHashes) {
     auto text = FileBytes(officeDir() + "/users");
     ASSERT_TRUE(text.has_value());
     for (const TestUser& user : kTestUsers) EXPECT_EQ(text->find(user.password), std::string::npos) << user.password;
-    EXPECT_NE(text->find("alice\tAlice Archer\tpbkdf2-sha256$"), std::string::npos) << *text;
+    EXPECT_NE(text->find("alice\tAlice Archer\t$pbkdf2$"), std::string::npos) << *text;
     // The same password twice gives two different hashes: each has its own salt.
     ASSERT_EQ(office().AddUser("twin", "Twin", "apple-Pie7"), mail::Status::ok);
     text = FileBytes(officeDir() + "/users");
@@ -102,8 +102,8 @@ TEST_F(PostOfficeUsers, DamagedUsersFileRefusesEveryone) {
     const std::string damages[] = {
         good.substr(0, good.size() - 1),               // cut short
         good + "mallory\tMallory\n",                    // a field missing
-        good + "mal/lory\tMallory\tpbkdf2-sha256$1$00$00\n",  // not a mailbox name
-        good + "Mallory\tMallory\tpbkdf2-sha256$1$00$00\n",   // not kept in lower case
+        good + "mal/lory\tMallory\t$pbkdf2$1$00$00\n",  // not a mailbox name
+        good + "Mallory\tMallory\t$pbkdf2$1$00$00\n",   // not kept in lower case
         std::string("\0\0\0\0", 4),
     };
     for (const std::string& damaged : damages) {
@@ -116,8 +116,8 @@ TEST_F(PostOfficeUsers, DamagedUsersFileRefusesEveryone) {
 
 TEST_F(PostOfficeUsers, DamagedHashRefusesItsUser) {
     std::string text = *FileBytes(officeDir() + "/users");
-    const char* hashes[] = {"pbkdf2-sha256$0$00$00", "pbkdf2-sha256$x$00$00", "md5$1$00$00",
-                            "pbkdf2-sha256$1$zz$00", "pbkdf2-sha256$1$00", "plain"};
+    const char* hashes[] = {"$pbkdf2$0$00$00", "$pbkdf2$x$00$00", "md5$1$00$00",
+                            "$pbkdf2$1$zz$00", "$pbkdf2$1$00", "plain"};
     for (const char* hash : hashes) {
         std::size_t start = text.find("alice\t");
         std::size_t line = text.find('\n', start);

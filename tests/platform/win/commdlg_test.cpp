@@ -348,6 +348,41 @@ TEST_F(FileDialogs, BufferTooSmallEndsWithItsErrorAndTheSizeNeeded) {
     EXPECT_EQ(needed, (dir / "notes.txt").size() + 1);
 }
 
+TEST_F(FileDialogs, OddButUsableRequestsStillWork) {
+    struct Case {
+        const char* what;
+        std::string filter;
+        DWORD filterIndex;
+        DWORD titleSize;
+        Names files;
+        std::string title;
+    };
+    const Case cases[] = {
+        {"a type without its pattern lists everything", std::string("Only a description") + '\0', 1, 64,
+         {"B.LOG", "c.doc", "notes.txt", "README"}, "notes.txt"},
+        {"a type index past the end is the first type", std::string("Docs") + '\0' + "*.doc" + '\0', 7, 64, {"c.doc"},
+         "notes.txt"},
+        {"a short title buffer cuts the name", std::string("All") + '\0' + "*.*" + '\0', 0, 4,
+         {"B.LOG", "c.doc", "notes.txt", "README"}, "not"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Request r;
+        r.ofn.lpstrFilter = c.filter.c_str();
+        r.ofn.nFilterIndex = c.filterIndex;
+        r.ofn.nMaxFileTitle = c.titleSize;
+        script::ExpectFileDialog()
+            .Inspect("files listed", [&](HWND dialog) { EXPECT_EQ(ListItems(dialog, lst1), c.files); })
+            .Type(edt1, "notes.txt")
+            .Click(IDOK);
+        ASSERT_TRUE(GetOpenFileName(&r.ofn));
+        EXPECT_SCRIPT_DONE();
+        EXPECT_EQ(std::string(r.file), dir / "notes.txt");
+        EXPECT_EQ(std::string(r.title), c.title);
+        EXPECT_EQ(r.ofn.nFilterIndex, 1u);
+    }
+}
+
 TEST_F(FileDialogs, BadRequestsFailWithoutADialog) {
     struct Case {
         const char* what;

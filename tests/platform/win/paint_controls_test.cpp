@@ -118,6 +118,28 @@ TEST_F(PaintedControls, ADropDownListShowsItsFieldButtonAndTheDroppedList) {
         << "the dropped list shows the selected item highlighted";
 }
 
+TEST_F(PaintedControls, ADropDownComboShowsItsEditBesideTheButtonAndAMultiLineEditStacksItsLines) {
+    HWND combo = Child("combobox", "", CBS_DROPDOWN, RECT{10, 10, 130, 110}, 7);
+    SendMessage(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>("Room 2"));
+    SendMessage(combo, CB_SETCURSEL, 0, 0);
+    HWND notes = Child("edit", "", WS_BORDER | ES_MULTILINE, RECT{10, 50, 160, 100}, 8);
+    SetWindowText(notes, "Agenda\r\nBudget");
+    testsupport::PumpMessages();
+    ASSERT_TRUE(layer::WriteWindowPicture(parent, "/tmp/paint/dropdown_and_notes.png"));
+    HWND edit = GetWindow(combo, GW_CHILD);
+    ASSERT_TRUE(edit);
+    EXPECT_TRUE(FindText(layer::DrawingLog(edit), "Room 2"));
+    RECT r{};
+    GetClientRect(combo, &r);
+    layer::Picture p = layer::WindowPicture(parent);
+    EXPECT_EQ(p.At(10 + r.right - 17 + 8, 10 + r.bottom / 2 - 1), GetSysColor(COLOR_BTNTEXT)) << "the arrow";
+    std::optional<layer::DrawingRecord> first = FindText(layer::DrawingLog(notes), "Agenda");
+    std::optional<layer::DrawingRecord> second = FindText(layer::DrawingLog(notes), "Budget");
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(first->args[1], 0);
+    EXPECT_EQ(second->args[1], 13) << "one line height down";
+}
+
 TEST_F(PaintedControls, AScrollBarShowsArrowsTrackAndThumb) {
     HWND bar = Child("scrollbar", "", SBS_HORZ, RECT{10, 120, 210, 137}, 3);
     SetScrollRange(bar, SB_CTL, 0, 100, FALSE);

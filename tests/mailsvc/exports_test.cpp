@@ -1,0 +1,45 @@
+// libemail.so as its callers bind it: every export by name and by ordinal.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "mail_fixture.h"
+#include "mailsvc/email.h"
+#include "win/library.h"
+
+namespace {
+
+struct Export {
+    WORD ordinal;
+    const char* name;
+};
+
+constexpr Export kExports[] = {{1, "LOGINSERVICES"},     {2, "LOGOUTSERVICES"},    {4, "SETLOGINPARAMS"},
+                               {5, "GETLOGINPARAMS"},    {6, "RESETENUMREF"},      {7, "ENUMEMLMESSAGES"},
+                               {8, "READEMLMESSAGE"},    {9, "DISPOSEEMLMESSAGE"}, {11, "QUERYNEWMESSAGES"},
+                               {12, "DELETEEMLMESSAGE"}, {15, "ISSERVICEAVAILABLE"}, {19, "GETNUMUNREAD"}};
+
+TEST(EmailLibrary, EveryExportIsBoundByNameAndByOrdinal) {
+    // Loaded in a child, so that this process keeps only its own copy of the library's state.
+    const std::string failures = ChildProcess([] {
+        std::string problems;
+        HINSTANCE email = LoadLibrary("EMAIL.DLL");
+        if (!(HINSTANCE_ERROR < email)) return std::string("EMAIL.DLL did not load");
+        for (const Export& e : kExports) {
+            FARPROC byName = GetProcAddress(email, e.name);
+            FARPROC byOrdinal = GetProcAddress(email, MAKEINTRESOURCE(e.ordinal));
+            if (byName == nullptr) problems += std::string(e.name) + " is not exported\n";
+            if (byOrdinal != byName) problems += std::string(e.name) + " has another ordinal\n";
+        }
+        // The classes behind the exports stay inside the library.
+        if (GetProcAddress(email, "theMapiService") != nullptr) problems += "the service object is exported\n";
+        using ResetRef = SHORT (*)(EmlEnumRef*);
+        EmlEnumRef ref{};
+        reinterpret_cast<ResetRef>(GetProcAddress(email, "RESETENUMREF"))(&ref);
+        if (ref.serviceId != kFreshReference) problems += "RESETENUMREF did not run\n";
+        return problems;
+    }).Wait();
+    EXPECT_EQ(failures, "");
+}
+
+}  // namespace
