@@ -51,7 +51,7 @@ void SetEditText(ComboState& s, const char* text) {
 }
 
 HWND CreateEdit(const ComboState& s, const CREATESTRUCT& create) {
-    const DWORD style = WS_CHILD | WS_VISIBLE | ((s.style & CBS_AUTOHSCROLL) ? ES_AUTOHSCROLL : 0);
+    const DWORD style = WS_CHILD | WS_VISIBLE | WS_BORDER | ((s.style & CBS_AUTOHSCROLL) ? ES_AUTOHSCROLL : 0);
     HWND edit = CreateWindow("edit", create.lpszName, style, 0, 0, 0, 0, s.self, ChildId(kComboEditId), create.hInstance, nullptr);
     if (edit) SetWindowLongPtr(edit, GWL_WNDPROC, reinterpret_cast<LONG_PTR>(ComboEditProc));
     return edit;
@@ -62,6 +62,8 @@ LRESULT Create(HWND hwnd, const CREATESTRUCT& create) {
     Combos().Of(hwnd) = s;
     s->self = hwnd;
     s->style = static_cast<DWORD>(create.style);
+    // Scroll bars asked for belong to the list; the field has none.
+    SetWindowLongPtr(hwnd, GWL_STYLE, GetWindowLongPtr(hwnd, GWL_STYLE) & ~static_cast<LONG_PTR>(WS_VSCROLL | WS_HSCROLL));
     s->fieldItemHeight = text::MetricsOf(s->font).height;
     if (IsOwnerDrawn(*s)) s->fieldItemHeight = MeasureItem(ListOwner{hwnd, ODT_COMBOBOX}, -1, 0, s->fieldItemHeight);
     FitFieldHeight(*s);

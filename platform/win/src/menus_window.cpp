@@ -2,6 +2,7 @@
 #include <map>
 
 #include "menus_table.h"
+#include "paint_frame.h"
 #include "win/layer.h"
 #include "win/message_queue.h"
 #include "window_manager.h"
@@ -50,10 +51,11 @@ BOOL SetMenu(HWND hwnd, HMENU menu) {
         WPARAM kind = w->iconic ? SIZE_MINIMIZED : (w->zoomed ? SIZE_MAXIMIZED : SIZE_RESTORED);
         SendMessage(hwnd, WM_SIZE, kind, MAKELPARAM(static_cast<WORD>(after.right), static_cast<WORD>(after.bottom)));
     }
+    layer::paint::PaintFrame(hwnd);
     return TRUE;
 }
 
-void DrawMenuBar(HWND) {}
+void DrawMenuBar(HWND hwnd) { layer::paint::PaintFrame(hwnd); }
 
 HMENU GetSystemMenu(HWND hwnd, BOOL revert) {
     if (!IsWindow(hwnd)) return NULL;

@@ -35,7 +35,8 @@ std::string Quote(const std::string& s) { return "\"" + s + "\""; }
 
 std::string DescribeModal(const ModalInfo& info) {
     std::string d = ModalKindName(info.kind);
-    if (info.kind == ModalKind::Dialog && info.templateId >= 0) d += " " + std::to_string(info.templateId);
+    if ((info.kind == ModalKind::Dialog || info.kind == ModalKind::FileDialog) && info.templateId >= 0)
+        d += " " + std::to_string(info.templateId);
     if (!info.caption.empty()) d += " caption " + Quote(info.caption);
     if (!info.text.empty()) d += " text " + Quote(info.text);
     return d;
@@ -164,9 +165,10 @@ Expectation& ExpectMenu() {
     return Queue(std::move(e));
 }
 
-Expectation& ExpectFileDialog() {
+Expectation& ExpectFileDialog(int templateId) {
     Expectation e;
     e.kind = ModalKind::FileDialog;
+    e.templateId = templateId;
     return Queue(std::move(e));
 }
 

@@ -1,4 +1,6 @@
 // Composition: children over their parent's client area, top-level windows over the desktop.
+#include <strings.h>
+
 #include <algorithm>
 
 #include "gdi_colours.h"
@@ -14,6 +16,13 @@ RECT Intersect(const RECT& a, const RECT& b) {
     return RECT{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right), std::min(a.bottom, b.bottom)};
 }
 
+bool FramesOthers(const wm::Window& w) {
+    constexpr DWORD kButtonKind = 0x0F;
+    constexpr DWORD kGroupBox = 0x07;
+    return (w.exStyle & WS_EX_TRANSPARENT) ||
+           (strcasecmp(w.windowClass->name.c_str(), "button") == 0 && (w.style & kButtonKind) == kGroupBox);
+}
+
 // Draws the window at (x, y) of dest, within clip, and its visible children bottom first.
 void Place(Surface& dest, HWND hwnd, int x, int y, RECT clip) {
     const wm::Window* w = wm::Find(hwnd);
@@ -25,11 +34,17 @@ void Place(Surface& dest, HWND hwnd, int x, int y, RECT clip) {
             dest.Set(px, py, s->At(px - x, py - y));
     RECT client = wm::ClientAreaInWindow(*w);
     RECT childClip = Intersect(area, RECT{x + client.left, y + client.top, x + client.right, y + client.bottom});
-    std::vector<HWND> children = w->children;
-    for (auto it = children.rbegin(); it != children.rend(); ++it) {
-        const wm::Window* c = wm::Find(*it);
+    // Bottom first; windows that only frame others (group boxes, transparent windows) go below
+    // every sibling, as they let the controls they frame show through.
+    std::vector<HWND> children(w->children.rbegin(), w->children.rend());
+    std::stable_partition(children.begin(), children.end(), [](HWND child) {
+        const wm::Window* c = wm::Find(child);
+        return c != nullptr && FramesOthers(*c);
+    });
+    for (HWND child : children) {
+        const wm::Window* c = wm::Find(child);
         if (c == nullptr || !(c->style & WS_VISIBLE)) continue;
-        Place(dest, *it, x + client.left + c->rect.left, y + client.top + c->rect.top, childClip);
+        Place(dest, child, x + client.left + c->rect.left, y + client.top + c->rect.top, childClip);
     }
 }
 

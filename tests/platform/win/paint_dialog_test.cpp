@@ -31,10 +31,11 @@ const layer::DialogTemplate kDialogs[] = {
      {
          {kLabel, "static", "&Subject:", SS_LEFT, 6, 8, 40, 8},
          {kSubject, "edit", "Budget review", ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, 48, 6, 80, 12},
+         // The group box comes before the controls it frames, as templates have it.
+         {kGroup, "button", "Reminder", BS_GROUPBOX, 6, 24, 122, 54},
          {kRemind, "button", "&Remind me", BS_AUTOCHECKBOX | WS_TABSTOP, 12, 36, 70, 10},
          {kEarly, "button", "&Early", BS_AUTORADIOBUTTON | WS_TABSTOP | WS_GROUP, 12, 50, 50, 10},
          {kLate, "button", "&Late", BS_AUTORADIOBUTTON, 12, 62, 50, 10},
-         {kGroup, "button", "Reminder", BS_GROUPBOX, 6, 24, 122, 54},
          {IDOK, "button", "OK", BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP, 140, 6, 44, 14},
          {IDCANCEL, "button", "Cancel", BS_PUSHBUTTON | WS_TABSTOP, 140, 24, 44, 14},
          {kHelp, "button", "&Help", BS_PUSHBUTTON | WS_TABSTOP | WS_DISABLED, 140, 42, 44, 14},

@@ -17,6 +17,7 @@
 #include "afx/controls.h"
 #include "afx/dialog.h"
 #include "afx/docview.h"
+#include "afx/file_dialog.h"
 #include "afx/frame.h"
 #include "afx/gdi.h"
 #include "afx/toolbar.h"

@@ -103,7 +103,8 @@ Expectation& ExpectBoxContaining(const std::string& part);
 // A box showing string `id` of the instance's string table.
 Expectation& ExpectBoxString(HINSTANCE instance, UINT id);
 Expectation& ExpectMenu();
-Expectation& ExpectFileDialog();
+// A file dialog; with a template id, the caller's own template (-1: the standard one, any).
+Expectation& ExpectFileDialog(int templateId = -1);
 
 // Answers a box by clicking its button (IDOK, IDYES, ...).
 Action Answer(int buttonId);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "win/accelerators.h"
+#include "win/commdlg.h"
 #include "win/controls.h"
 #include "win/cursor.h"
 #include "win/dialogs.h"
