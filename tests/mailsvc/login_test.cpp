@@ -35,6 +35,7 @@ struct StartupCase {
     const char* password;
     SHORT loggedOn;
     bool failureBox;
+    friend void PrintTo(const StartupCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class LoginAtStartup : public EmailTest, public testing::WithParamInterface<StartupCase> {};
@@ -76,6 +77,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, LoginAtStartup,
 struct AvailabilityCase {
     SHORT id;
     BOOL available;
+    friend void PrintTo(const AvailabilityCase& c, std::ostream* os) { *os << "id " << c.id; }
 };
 
 class Availability : public EmailTest, public testing::WithParamInterface<AvailabilityCase> {};
@@ -90,6 +92,9 @@ TEST_P(Availability, OnlyALoggedOnRegisteredServiceIsAvailable) {
 
 INSTANTIATE_TEST_SUITE_P(Ids, Availability,
                          testing::Values(AvailabilityCase{-1, FALSE}, AvailabilityCase{0, TRUE},
-                                         AvailabilityCase{1, FALSE}, AvailabilityCase{2, FALSE}));
+                                         AvailabilityCase{1, FALSE}, AvailabilityCase{2, FALSE}),
+                         [](const testing::TestParamInfo<AvailabilityCase>& info) {
+                             return info.param.id < 0 ? std::string("MinusOne") : "Id" + std::to_string(info.param.id);
+                         });
 
 }  // namespace

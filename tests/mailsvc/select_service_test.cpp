@@ -64,8 +64,10 @@ TEST_F(SelectService, CancelChoosesNothingAndWritesNothing) {
 }
 
 struct DefaultCase {
+    const char* name;
     const char* stored;
     int preselected;
+    friend void PrintTo(const DefaultCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class SelectServiceDefaults : public SelectService, public testing::WithParamInterface<DefaultCase> {};
@@ -81,8 +83,10 @@ TEST_P(SelectServiceDefaults, ADefaultOfNoLoggedOnServiceSelectsTheFirstEntry) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Stored, SelectServiceDefaults,
-                         testing::Values(DefaultCase{nullptr, 0}, DefaultCase{"0", 0}, DefaultCase{"1", 1},
-                                         DefaultCase{"2", 0}, DefaultCase{"-1", 0}, DefaultCase{"junk", 0}));
+                         testing::Values(DefaultCase{"Missing", nullptr, 0}, DefaultCase{"Zero", "0", 0},
+                                         DefaultCase{"One", "1", 1}, DefaultCase{"Two", "2", 0},
+                                         DefaultCase{"MinusOne", "-1", 0}, DefaultCase{"Junk", "junk", 0}),
+                         [](const testing::TestParamInfo<DefaultCase>& info) { return info.param.name; });
 
 TEST_F(SelectService, ADoubleClickChoosesTheEntry) {
     LogOnBoth();

@@ -211,3 +211,37 @@ TEST(MessageBoxes, MissingTemplateFailsAsTheSystemCallWould) {
 }
 
 }  // namespace
+
+namespace {
+
+std::vector<RECT> ControlRects(HWND dialog) {
+    std::vector<RECT> rects;
+    for (int id : {kName, kCode, kUrgent, kFind, kSecret, IDOK, IDCANCEL}) {
+        RECT r{};
+        GetWindowRect(GetDlgItem(dialog, id), &r);
+        POINT corner{r.left, r.top};
+        ScreenToClient(dialog, &corner);
+        rects.push_back(RECT{corner.x, corner.y, corner.x + (r.right - r.left), corner.y + (r.bottom - r.top)});
+    }
+    return rects;
+}
+
+TEST(DialogUnits, TheTemplateFontGivesTheSameControlRectanglesEveryTime) {
+    std::vector<std::vector<RECT>> seen;
+    for (int run = 0; run < 2; ++run) {
+        HWND dialog = CreateDialog(resources.instance(), MAKEINTRESOURCE(kSampleDialog), NULL, SampleProc);
+        ASSERT_TRUE(dialog);
+        seen.push_back(ControlRects(dialog));
+        DestroyWindow(dialog);
+    }
+    EXPECT_EQ(seen[0], seen[1]);
+    // The OK button at (136, 6) size 40 x 14 in dialog units, from the font's base units.
+    DWORD units = GetDialogBaseUnits();
+    RECT ok = seen[0][5];
+    EXPECT_EQ(ok.left, MulDiv(136, LOWORD(units), 4));
+    EXPECT_EQ(ok.top, MulDiv(6, HIWORD(units), 8));
+    EXPECT_EQ(ok.right - ok.left, MulDiv(40, LOWORD(units), 4));
+    EXPECT_GT(ok.bottom - ok.top, 0);
+}
+
+}  // namespace
