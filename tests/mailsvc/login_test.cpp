@@ -60,7 +60,11 @@ TEST_P(LoginAtStartup, LogsOnAsTheStartupFlagAndPasswordSay) {
         EXPECT_EQ(boxes[0].caption, "EMAIL");
         ASSERT_EQ(beeps.size(), 1u);
         EXPECT_EQ(beeps[0].flags, MB_ICONEXCLAMATION);
-        EXPECT_LT(beeps[0].atMs, boxes[0].atMs + 1) << "the beep comes with the box";
+        std::vector<std::string> order;
+        for (const layer::RecordedEvent& event : layer::Recording()) {
+            if (event.kind == "beep" || event.kind == "box") order.push_back(event.kind);
+        }
+        EXPECT_EQ(order, (std::vector<std::string>{"beep", "box"}));
     } else {
         EXPECT_TRUE(boxes.empty());
         EXPECT_TRUE(beeps.empty());
