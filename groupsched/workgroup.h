@@ -16,3 +16,8 @@
 #include "groupsched/settings/group_settings.h"
 #include "groupsched/settings/integer_setting.h"
 #include "groupsched/settings/workgroup_names.h"
+#include "groupsched/records/member_list_record.h"
+#include "groupsched/records/site_keys.h"
+#include "groupsched/records/wg_appointment.h"
+#include "groupsched/records/wg_member.h"
+#include "groupsched/workgroups/member_list.h"

@@ -118,10 +118,12 @@ HFONT kvapi_create_font(HDC dc, const char* face, LONG reserved1, LONG reserved2
 // 625: whether the settings may be saved; the answer the host was set to give (kvhost.h), 1 unless
 // set otherwise. 0 abandons the save.
 int kvapi_confirm_settings_save(HWND window, LONG reserved1, LONG reserved2, const char* settingsPath);
-// 128: the directory of the caller's module (or of the program for a null instance), a separator,
-// and the file name in its 11-character directory form (name blank-padded to 8, extension to 3,
-// upper case, no dot): so all but the last 11 characters is the directory. Returns the characters
-// written (the buffer is cut to size - 1 and a NUL), 0 for an unknown instance.
+// 128: the directory of this user's module files (kvhost_set_user_directory, else the user's own
+// configuration directory), and the file name in its 11-character directory form (name
+// blank-padded to 8, extension to 3, upper case, no dot): so all but the last 11 characters is the
+// directory. The files there hold a user's settings and credentials (email.ini), so they never lie
+// beside the shared libraries. Returns the characters written (the buffer is cut to size - 1 and a
+// NUL), 0 when there is no such directory.
 int kvapi_module_path(HINSTANCE instance, const char* fileName, char* buffer, int size);
 
 }  // extern "C"

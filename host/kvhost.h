@@ -28,6 +28,9 @@ WORD kvhost_notes_file(WORD db);
 void kvhost_set_overlap_policy(WORD db, int refuseOverlaps);
 // The answer of KVAPI ordinal 625 (1 by default).
 void kvhost_set_settings_save_answer(int answer);
+// The directory of this user's module files (what KVAPI's module path answers, e.g. for
+// email.ini); without it, $XDG_CONFIG_HOME/corvan or ~/.config/corvan, private to the user.
+void kvhost_set_user_directory(const char* directory);
 // Sets the host's colour table (KVAPI_COLOUR_COUNT colours); null restores the default one.
 void kvhost_set_colour_table(const COLORREF* colours);
 

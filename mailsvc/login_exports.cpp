@@ -1,6 +1,8 @@
 // LOGINSERVICES and LOGOUTSERVICES: the modules share one set of log-ons, counted so that the
 // services stay logged on while any module holds a log-in.
+#include <algorithm>
 #include <climits>
+#include <iterator>
 
 #include "mailsvc/email.h"
 #include "mailsvc/email_app.h"

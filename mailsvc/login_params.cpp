@@ -1,6 +1,7 @@
 // SETLOGINPARAMS and GETLOGINPARAMS over section [Login] of email.ini.
 #include "mailsvc/login_params.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 

@@ -1,5 +1,8 @@
 // QUERYNEWMESSAGES and GETNUMUNREAD over the logged-on services, with the forced download that
 // logs Simple MAPI off and on again so that its mail system fetches new mail.
+#include <algorithm>
+#include <iterator>
+
 #include "mailsvc/email.h"
 #include "mailsvc/email_app.h"
 #include "mailsvc/service_iterator.h"

@@ -5,7 +5,7 @@
 #include "groupsched/records/fixed_text.h"
 #include "groupsched/settings/workgroup_names.h"
 
-WGMEMBER::WGMEMBER() { std::memset(this, 0, sizeof *this); }
+WGMEMBER::WGMEMBER() { std::memset(static_cast<void*>(this), 0, sizeof *this); }
 
 WGMEMBER::WGMEMBER(const char* address, const char* name, const char* viewOnly, const char* readOnly,
                    const char* fullAccess, SHORT memberType)
@@ -18,7 +18,7 @@ WGMEMBER::WGMEMBER(const char* address, const char* name, const char* viewOnly, 
     type = memberType;
 }
 
-WGMEMBER::WGMEMBER(const WGMEMBER* other) { std::memcpy(this, other, sizeof *this); }
+WGMEMBER::WGMEMBER(const WGMEMBER* other) { std::memcpy(static_cast<void*>(this), other, sizeof *this); }
 
 std::string WGMEMBER::Name() const { return IsResource() ? FieldText(resource.name) : FieldText(userName); }
 
@@ -32,7 +32,7 @@ void WGMEMBER::SetName(const char* name) {
     }
 }
 
-WGCAPTURE::WGCAPTURE() { std::memset(this, 0, sizeof *this); }
+WGCAPTURE::WGCAPTURE() { std::memset(static_cast<void*>(this), 0, sizeof *this); }
 
 WGCAPTURE::WGCAPTURE(const WGMEMBER& copied, const char* name) : WGCAPTURE() {
     member = copied;

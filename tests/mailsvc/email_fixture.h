@@ -15,6 +15,7 @@
 #include "mail/post_office.h"
 #include "mailsvc/email.h"
 #include "mailsvc/email_app.h"
+#include "host/kvhost.h"
 #include "mailsvc/email_ini.h"
 #include "mailsvc/password_protection.h"
 #include "scratch_directory.h"
@@ -39,6 +40,8 @@ protected:
         for (const MailUser& user : {kAnna, kBen}) {
             ASSERT_EQ(office_.AddUser(user.mailbox, user.displayName, user.password), mail::Status::ok);
         }
+        // email.ini and its key file live in the test's own user directory.
+        kvhost_set_user_directory(scratch_.path().c_str());
         ini_ = EmailIniPath();
         std::filesystem::remove(ini_);
         // The key file lives in the test's scratch directory.
@@ -68,8 +71,10 @@ protected:
         for (std::string line; std::getline(trace, line);) count += line.starts_with(start) ? 1 : 0;
         return count;
     }
-    std::string IniText() const {
-        std::ifstream file(ini_);
+    std::string IniText() const { return TextOf(ini_); }
+    std::string TraceText() const { return TextOf(tracePath()); }
+    static std::string TextOf(const std::string& path) {
+        std::ifstream file(path);
         std::stringstream text;
         text << file.rdbuf();
         return text.str();

@@ -34,8 +34,7 @@ mode_t ModeOf(const std::string& path) {
 }
 
 TEST_F(EmailIni, LiesInTheDirectoryTheHostGivesForTheModule) {
-    const std::string program = std::filesystem::canonical("/proc/self/exe").string();
-    EXPECT_EQ(iniPath(), program.substr(0, program.find_last_of('/') + 1) + "email.ini");
+    EXPECT_EQ(iniPath(), scratch().path() + "/email.ini") << "the user's own directory, not the library's";
 }
 
 TEST_F(EmailIni, RoundTripKeepsNamePasswordAndStartupWithThePasswordProtected) {

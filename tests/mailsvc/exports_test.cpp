@@ -37,6 +37,10 @@ TEST(EmailLibrary, EveryExportIsBoundByNameAndByOrdinal) {
         EmlEnumRef ref{};
         reinterpret_cast<ResetRef>(GetProcAddress(email, "RESETENUMREF"))(&ref);
         if (ref.serviceId != kFreshReference) problems += "RESETENUMREF did not run\n";
+        // The library starts inside itself: its own copy loads MAPI.DLL.
+        using Available = BOOL (*)(SHORT);
+        reinterpret_cast<Available>(GetProcAddress(email, "ISSERVICEAVAILABLE"))(kMapiServiceId);
+        if (!GetModuleHandle("MAPI.DLL")) problems += "the library's start-up did not load MAPI.DLL\n";
         return problems;
     }).Wait();
     EXPECT_EQ(failures, "");

@@ -27,6 +27,13 @@ TEST_F(SharedLogin, TwoLoginsShareOneLogOnUntilTheLastLogout) {
     EXPECT_EQ(LOGINSERVICES(), 1);
     EXPECT_EQ(TraceLines("session open"), 2);
     EXPECT_EQ(TRUE, ISSERVICEAVAILABLE(kMapiServiceId));
+    LOGOUTSERVICES();
+    // The password was handed on, and written nowhere in the clear.
+    EXPECT_EQ(TraceText().find(kAnna.password), std::string::npos);
+    EXPECT_EQ(IniText().find(kAnna.password), std::string::npos);
+    for (const layer::RecordedEvent& event : layer::Recording()) {
+        EXPECT_EQ(event.text.find(kAnna.password), std::string::npos) << layer::TranscriptLine(event);
+    }
 }
 
 struct StartupCase {

@@ -49,6 +49,10 @@ TEST_F(Registry, OnlyMapiPresentHoldsServiceZeroOnly) {
 }
 
 TEST_F(Registry, MissingMapiLibraryLeavesTheServiceOut) {
+    // A copy in the current directory does not count: libraries come from the library directory.
+    std::filesystem::create_directory(scratch() / "cwd");
+    std::filesystem::copy_file(layer::LibraryFileFor("MAPI.DLL"), scratch() / "cwd/libmapi.so");
+    ASSERT_TRUE(layer::SetCurrentDirectory(scratch() / "cwd"));
     StartWithoutMapi(scratch());
     EXPECT_EQ(GetService(kMapiServiceId), nullptr);
     EXPECT_TRUE(RegisteredWalk().empty());

@@ -1,10 +1,16 @@
 // The host's libraries as modules reach them: loaded by name, bound by ordinal; and the small
 // services they offer (files, settings, module path, drag formats and messages).
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <set>
 #include <string>
 
 #include "host/kvdrag.h"
+#include "host/kvhost.h"
 #include "host/kvproc.h"
 #include "host_database_fixture.h"
 #include "win/layer.h"
@@ -74,25 +80,30 @@ TEST(HostLibraries, DragFormatsAndMessagesAreFixedDistinctAndRegisteredStyle) {
     EXPECT_EQ(kvdrag_query_message(), kvdrag_query_message());
 }
 
-TEST(HostLibraries, ModulePathLeavesTheDirectoryBeforeItsLastElevenCharacters) {
-    HINSTANCE kvapi = LoadLibrary("KVAPI.DLL");
+TEST(HostLibraries, ModulePathIsTheUsersDirectoryBeforeItsLastElevenCharacters) {
     char path[256];
-    const int length = kvapi_module_path(kvapi, "EMAIL.DLL", path, sizeof path);
-    ASSERT_GT(length, 11);
-    const std::string text(path);
-    EXPECT_EQ(static_cast<int>(text.size()), length);
-    EXPECT_EQ(text.substr(text.size() - 11), "EMAIL   DLL");
-    EXPECT_EQ(text.substr(0, text.size() - 11) + "libkvapi.so", layer::ModulePath(kvapi));
-    EXPECT_EQ(kvapi_module_path(kvapi, "email.ini", path, 5), 4);
+    kvhost_set_user_directory("/tmp/some user");
+    const int length = kvapi_module_path(HINSTANCE{}, "EMAIL.DLL", path, sizeof path);
+    EXPECT_EQ(std::string(path), "/tmp/some user/EMAIL   DLL");
+    EXPECT_EQ(length, static_cast<int>(std::string(path).size()));
+    EXPECT_EQ(kvapi_module_path(HINSTANCE{}, "email.ini", path, 5), 4) << "cut to the buffer";
     EXPECT_EQ(std::string(path).size(), 4u);
-    FreeLibrary(kvapi);
-    char programPath[256];
-    ASSERT_GT(GetModuleFileName(HINSTANCE{}, programPath, sizeof programPath), 0);
+
+    // Without a directory set: the user's own configuration directory, made private to him.
+    kvhost_set_user_directory(nullptr);
+    const char* oldConfig = std::getenv("XDG_CONFIG_HOME");
+    const std::string saved = oldConfig ? oldConfig : "";
+    const std::string config = (std::filesystem::temp_directory_path() / ("kvapi-config-" + std::to_string(getpid()))).string();
+    std::filesystem::create_directory(config);
+    setenv("XDG_CONFIG_HOME", config.c_str(), 1);
     ASSERT_GT(kvapi_module_path(HINSTANCE{}, "TEAMCAL.DLL", path, sizeof path), 11);
-    const std::string program(programPath);
-    EXPECT_EQ(std::string(path), program.substr(0, program.rfind('/') + 1) + "TEAMCAL DLL");
-    EXPECT_EQ(kvapi_module_path(HINSTANCE::FromValue(0xFFF0), "EMAIL.DLL", path, sizeof path), 0);
-    EXPECT_STREQ(path, "");
+    EXPECT_EQ(std::string(path), config + "/corvan/TEAMCAL DLL");
+    struct stat st {};
+    ASSERT_EQ(stat((config + "/corvan").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+    if (oldConfig) setenv("XDG_CONFIG_HOME", saved.c_str(), 1);
+    else unsetenv("XDG_CONFIG_HOME");
+    std::filesystem::remove_all(config);
 }
 
 TEST(HostLibraries, ConfirmSettingsSaveGivesTheConfiguredAnswer) {
