@@ -130,6 +130,21 @@ TEST_F(Dialogs, WhatIsTypedIntoAPasswordFieldStaysOutOfTheTranscript) {
     EXPECT_TRUE(sawTyping);
 }
 
+TEST_F(Dialogs, AMnemonicLetterMovesToTheFieldItsLabelNames) {
+    script::ExpectDialog(kSampleDialog)
+        .Click(kUrgent)  // the focus on a check box, which takes no letters
+        .Then(script::TypeKeys("n"))
+        .Inspect("the field after \"&Name:\" has the focus", [](HWND dialog) {
+            EXPECT_EQ(GetFocus(), GetDlgItem(dialog, kName));
+        })
+        .Then(script::TypeKeys("Al"))
+        .Key(VK_RETURN);
+    EXPECT_EQ(Run(), IDOK);
+    EXPECT_SCRIPT_DONE();
+    EXPECT_EQ(g_values.name, "Al");
+    EXPECT_EQ(g_values.urgent, 1u);
+}
+
 TEST_F(Dialogs, TabWalksTheTabStopsInTemplateOrder) {
     script::ExpectDialog(kSampleDialog)
         .Inspect("name field has the focus", [](HWND dialog) { EXPECT_EQ(GetFocus(), GetDlgItem(dialog, kName)); })
