@@ -5,15 +5,13 @@
 #include "groupsched/filelayer/lock_file.h"
 #include "groupsched/filelayer/site_file_group.h"
 #include "groupsched/records/fixed_text.h"
-#include "groupsched/settings/site_path.h"
+#include "groupsched/records/site_path_text.h"
 #include "host/access.h"
 
 namespace {
 
 constexpr WORD kNameKeyLength = 32;
 constexpr WORD kEqualKeysAllowed = 1;
-
-std::string InSite(const char* sitePath, const char* name) { return std::string(sitePath ? sitePath : "") + name; }
 
 }  // namespace
 
@@ -51,7 +49,6 @@ CWGMEMBERFILES* OPENMEMBERFILES(const char* sitePath, BOOL lock) {
 void CLOSEMEMBERFILES(CWGMEMBERFILES* files) { delete files; }
 
 CWGMEMBERFILES* OpenMemberFilesForWorkgroup(int /*workgroupIndex*/, BOOL lock) {
-    char sitePath[256];
-    if (GetSitePath(sitePath, sizeof sitePath) == 0) return nullptr;
-    return OPENMEMBERFILES(sitePath, lock);
+    std::string sitePath = SitePathText();
+    return sitePath.empty() ? nullptr : OPENMEMBERFILES(sitePath.c_str(), lock);
 }

@@ -6,6 +6,7 @@
 #include "groupsched/records/fixed_text.h"
 #include "groupsched/records/member_list_record.h"
 #include "groupsched/records/site_keys.h"
+#include "groupsched/records/site_path_text.h"
 #include "host/access.h"
 
 namespace {
@@ -14,8 +15,6 @@ constexpr WORD kRecordLength = sizeof(SWGMEMBERLISTRECORD);
 constexpr WORD kKeyLength = 64;
 constexpr WORD kUniqueKeys = 0;
 constexpr std::size_t kKeyBufferSize = kKeyLength + 1;
-
-std::string SitePathOf(const char* sitePath, const char* name) { return std::string(sitePath ? sitePath : "") + name; }
 
 const char* NameOrOwn(const char* member) { return member ? member : kWorkgroupOwnMember; }
 
@@ -37,9 +36,9 @@ CWGMEMBERLIST::CWGMEMBERLIST(const char* sitePath, BOOL lock) {
         if (m_lock->LockFileHandle() == kNoLockFile || !m_lock->IsLocked()) m_ok = FALSE;
     }
     if (!m_ok) return;
-    m_data = new CDataFile(SitePathOf(sitePath, "WGMEMLST.FIL").c_str(), kRecordLength, 0);
-    m_byWorkgroup = new CKeyFile(SitePathOf(sitePath, "WGMEMLST.K1").c_str(), kKeyLength, kUniqueKeys, 0);
-    m_byMember = new CKeyFile(SitePathOf(sitePath, "WGMEMLST.K2").c_str(), kKeyLength, kUniqueKeys, 0);
+    m_data = new CDataFile(InSite(sitePath, "WGMEMLST.FIL").c_str(), kRecordLength, 0);
+    m_byWorkgroup = new CKeyFile(InSite(sitePath, "WGMEMLST.K1").c_str(), kKeyLength, kUniqueKeys, 0);
+    m_byMember = new CKeyFile(InSite(sitePath, "WGMEMLST.K2").c_str(), kKeyLength, kUniqueKeys, 0);
     m_ok = m_data->DataHandle() != 0 && m_byWorkgroup->KeyHandle() != 0 && m_byMember->KeyHandle() != 0;
 }
 

@@ -98,6 +98,11 @@ TEST_F(MemberList, WalksKeepApartWorkgroupsWhoseNamesShareThirtyCharacters) {
     EXPECT_EQ(Workgroups(list, "Bob"), Names{second});
     EXPECT_EQ(Workgroups(list, "Al"), Names{});
     EXPECT_EQ(Workgroups(list, nullptr), (Names{shared, first, second}));
+
+    // A longer name is cut to the 31 characters a record holds, and so names the same workgroup.
+    EXPECT_FALSE(list.ADDWORKGROUPNAME((first + "xyz").c_str()));
+    EXPECT_TRUE(list.DOESWORKGROUPEXIST((first + "xyz").c_str()));
+    EXPECT_EQ(Workgroups(list, nullptr).size(), 3u);
 }
 
 TEST_F(MemberList, RenameRefusesItselfAndTakenNamesAndOtherwiseKeepsTheMembers) {

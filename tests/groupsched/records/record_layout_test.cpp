@@ -85,7 +85,7 @@ TEST(RecordLayout, AppointmentDescriptionOfThirtyOneCharactersGoesBackAsThirty) 
 
 TEST(RecordLayout, NewAndCopiedAppointments) {
     WGAPPOINTMENT empty;
-    EXPECT_EQ(empty.noteId, kNoSiteNote);
+    EXPECT_EQ(+empty.noteId, kNoSiteNote);
     std::string bytes = RecordBytes(empty);
     bytes.replace(76, 4, 4, '\0');
     EXPECT_EQ(bytes, std::string(119, '\0'));
