@@ -12,6 +12,7 @@
 
 #include "afx/file_dialog.h"
 #include "afx_test_support.h"
+#include "directory_chooser_template.h"
 #include "script_checks.h"
 #include "win/files.h"
 #include "win/paths.h"
@@ -20,26 +21,10 @@ namespace {
 
 namespace script = layer::script;
 
-constexpr WORD kDirectoryTemplate = 1536;
-constexpr int kStatus = 1103;
+constexpr WORD kDirectoryTemplate = testsupport::kDirectoryChooserTemplate;
+constexpr int kStatus = testsupport::kDirectoryChooserStatus;
 
-const layer::DialogTemplate kDialogs[] = {
-    {kDirectoryTemplate, WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT, "", 20, 20, 200, 130,
-     "MS Sans Serif", 8,
-     {
-         {edt1, "edit", "", ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, 6, 6, 90, 12, 0, true},
-         {lst1, "listbox", "", LBS_NOTIFY | LBS_HASSTRINGS | WS_VSCROLL | WS_BORDER, 6, 20, 90, 40, 0, true},
-         {stc1, "static", "", SS_LEFT | SS_NOPREFIX, 6, 6, 130, 9},
-         {lst2, "listbox", "", LBS_NOTIFY | LBS_HASSTRINGS | WS_VSCROLL | WS_BORDER | WS_TABSTOP, 6, 18, 130, 60},
-         {cmb1, "combobox", "", CBS_DROPDOWNLIST | CBS_HASSTRINGS | WS_VSCROLL, 6, 80, 90, 40, 0, true},
-         {cmb2, "combobox", "", CBS_DROPDOWNLIST | CBS_HASSTRINGS | WS_VSCROLL | WS_TABSTOP, 6, 84, 130, 40},
-         {chx1, "button", "&Read Only", BS_AUTOCHECKBOX, 6, 100, 50, 10, 0, true},
-         {IDOK, "button", "OK", BS_DEFPUSHBUTTON | WS_TABSTOP, 144, 6, 50, 14},
-         {IDCANCEL, "button", "Cancel", BS_PUSHBUTTON | WS_TABSTOP, 144, 24, 50, 14},
-         {pshHelp, "button", "&Help", BS_PUSHBUTTON | WS_TABSTOP, 144, 42, 50, 14},
-         {kStatus, "static", "", SS_LEFT, 6, 116, 180, 9},
-     }},
-};
+const layer::DialogTemplate kDialogs[] = {testsupport::kDirectoryChooser};
 const layer::ResourceTable kResources{.dialogs = kDialogs};
 const layer::ModuleResources resources{kResources};
 

@@ -8,6 +8,7 @@
 
 #include "file_contents.h"
 #include "scratch_directory.h"
+#include "directory_chooser_template.h"
 #include "script_checks.h"
 #include "win/commdlg.h"
 #include "win/controls.h"
@@ -22,27 +23,10 @@ namespace {
 
 namespace script = layer::script;
 
-constexpr WORD kChooserTemplate = 1536;
-constexpr int kStatus = 1103;
+constexpr WORD kChooserTemplate = testsupport::kDirectoryChooserTemplate;
+constexpr int kStatus = testsupport::kDirectoryChooserStatus;
 
-// A directory chooser's template: directories and drives shown, the rest of the common dialog
-// present but hidden.
-const layer::DialogTemplate kDialogs[] = {
-    {kChooserTemplate, WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT, "Choose Directory", 20, 20,
-     200, 130, "MS Sans Serif", 8,
-     {
-         {edt1, "edit", "", ES_AUTOHSCROLL | WS_BORDER | WS_TABSTOP, 6, 6, 90, 12, 0, true},
-         {lst1, "listbox", "", LBS_NOTIFY | LBS_HASSTRINGS | WS_VSCROLL | WS_BORDER, 6, 20, 90, 40, 0, true},
-         {stc1, "static", "", SS_LEFT | SS_NOPREFIX, 6, 6, 130, 9},
-         {lst2, "listbox", "", LBS_NOTIFY | LBS_HASSTRINGS | WS_VSCROLL | WS_BORDER | WS_TABSTOP, 6, 18, 130, 60},
-         {cmb1, "combobox", "", CBS_DROPDOWNLIST | CBS_HASSTRINGS | WS_VSCROLL, 6, 80, 90, 40, 0, true},
-         {cmb2, "combobox", "", CBS_DROPDOWNLIST | CBS_HASSTRINGS | WS_VSCROLL | WS_TABSTOP, 6, 84, 130, 40},
-         {chx1, "button", "&Read Only", BS_AUTOCHECKBOX, 6, 100, 50, 10, 0, true},
-         {IDOK, "button", "OK", BS_DEFPUSHBUTTON | WS_TABSTOP, 144, 6, 50, 14},
-         {IDCANCEL, "button", "Cancel", BS_PUSHBUTTON | WS_TABSTOP, 144, 24, 50, 14},
-         {kStatus, "static", "", SS_LEFT, 6, 116, 180, 9},
-     }},
-};
+const layer::DialogTemplate kDialogs[] = {testsupport::kDirectoryChooser};
 const layer::ResourceTable kResources{.dialogs = kDialogs};
 const layer::ModuleResources resources{kResources};
 
