@@ -29,3 +29,7 @@
 #include "groupsched/appointments/workgroup_appointments.h"
 #include "groupsched/appointments/recurring_appointments.h"
 #include "groupsched/members/member_passwords.h"
+#include "groupsched/publishing/offline_logs.h"
+#include "groupsched/publishing/publish_progress.h"
+#include "groupsched/publishing/publish_schedule.h"
+#include "groupsched/publishing/wg_log_record.h"
