@@ -1,6 +1,8 @@
 // Several processes on one file, as several users on one site: real processes, one directory.
 #include <gtest/gtest.h>
 
+#include "child_process.h"
+
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -25,19 +27,8 @@ using engine_test::ScratchDirectory;
 
 constexpr WORD kKeyLength = 40;
 
-// Runs body in a child process and gives its pid; the child's exit code is body's result.
-pid_t Spawn(const std::function<int()>& body) {
-    std::fflush(nullptr);
-    pid_t pid = fork();
-    if (pid == 0) _exit(body());
-    return pid;
-}
-
-int ExitCodeOf(pid_t pid) {
-    int status = 0;
-    if (waitpid(pid, &status, 0) != pid) return -1;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-}
+using testsupport::ExitCodeOf;
+using testsupport::Spawn;
 
 bool Exists(const std::string& path) { return access(path.c_str(), F_OK) == 0; }
 

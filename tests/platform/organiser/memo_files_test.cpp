@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "child_process.h"
 #include "host_database_fixture.h"
 
 namespace {
@@ -163,19 +164,8 @@ TEST_F(MemoFiles, CallsOnBadHandlesOrBlocksFail) {
     EXPECT_EQ(length, 0);
 }
 
-// Runs body in a child process; its result is the exit code.
-pid_t Spawn(const std::function<int()>& body) {
-    std::fflush(nullptr);
-    const pid_t pid = fork();
-    if (pid == 0) _exit(body());
-    return pid;
-}
-
-int ExitCodeOf(pid_t pid) {
-    int status = 0;
-    if (waitpid(pid, &status, 0) != pid) return -1;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-}
+using testsupport::ExitCodeOf;
+using testsupport::Spawn;
 
 TEST_F(MemoFiles, TwoProcessesAppendingNeverCollide) {
     constexpr int kMemosEach = 300;
