@@ -5,6 +5,8 @@
 #include <string>
 
 #include "groupsched/appointments/appointment_files.h"
+#include "groupsched/module/module_state.h"
+#include "groupsched/publishing/offline_logs.h"
 #include "groupsched/records/site_keys.h"
 #include "groupsched/records/site_path_text.h"
 #include "host/access.h"
@@ -46,6 +48,7 @@ WORD HostNotesFile() { return access_host_file_by_name(HostNotesDatabase(), "mem
 
 BOOL SaveWorkgroupAppointment(int workgroupIndex, WGAPPOINTMENT* appointment) {
     if (!appointment || !IsSiteDay(appointment->date)) return FALSE;
+    if (!teamcal::IsLoggedIn()) return LogAppointmentOffline(appointment, workgroupIndex, kLogActionAdd) != 0;
     AppointmentFiles files = OpenForWorkgroup(workgroupIndex);
     if (!files) return FALSE;
     return AddEntry(*files, *appointment) ? TRUE : FALSE;

@@ -12,7 +12,8 @@
 extern "C" {
 
 // Adds the entry (state 0) with its key; 1, or 0 when the files do not open or its day is
-// outside the range the keys hold.
+// outside the range the keys hold. Offline the entry goes to the appointment log instead (1 when
+// it was logged).
 BOOL SaveWorkgroupAppointment(int workgroupIndex, WGAPPOINTMENT* appointment);
 // Publishes the live host records under the member's name, their notes copied to the site; 1, or
 // 0 when the files do not open.

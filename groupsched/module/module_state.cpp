@@ -7,6 +7,7 @@ namespace {
 
 struct ModuleState {
     HWND window;
+    bool loggedIn = true;
     std::string settingsFile;
     std::string localDirectory;
 };
@@ -20,6 +21,9 @@ const layer::ResetPart reset{[] { g_state = ModuleState{}; }};
 HWND ModuleWindow() { return g_state.window; }
 bool HasModuleWindow() { return static_cast<bool>(g_state.window); }
 void SetModuleWindow(HWND window) { g_state.window = window; }
+
+bool IsLoggedIn() { return g_state.loggedIn; }
+void SetLoggedIn(bool loggedIn) { g_state.loggedIn = loggedIn; }
 
 const std::string& HostSettingsFile() { return g_state.settingsFile; }
 void SetHostSettingsFile(const std::string& path) { g_state.settingsFile = path; }

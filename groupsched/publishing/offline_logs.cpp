@@ -5,21 +5,13 @@
 #include <string>
 
 #include "groupsched/appointments/workgroup_appointments.h"
+#include "groupsched/filelayer/host_indexed_file.h"
 #include "groupsched/records/fixed_text.h"
 #include "groupsched/settings/workgroup_names.h"
 #include "host/access.h"
 #include "win/layer.h"
 
 namespace {
-
-// Data set 0 would name the files by path, so without a host database there is no log.
-CIndexedDataFile* OpenLog(const char* keyName, const char* dataName, WORD recordLength) {
-    if (HostNotesDatabase() == 0) return nullptr;
-    auto* log = new CIndexedDataFile(keyName, kLogKeyLength, 1, dataName, recordLength, HostNotesDatabase());
-    if (log->HandlesOpen()) return log;
-    delete log;
-    return nullptr;
-}
 
 bool Apply(int workgroupIndex, WGLOGRECORD& record) {
     if (record.action == kLogActionAdd) return SaveWorkgroupAppointment(workgroupIndex, &record.appointment) != FALSE;
@@ -32,9 +24,9 @@ bool Apply(int workgroupIndex, WGLOGRECORD& record) {
 
 }  // namespace
 
-CIndexedDataFile* OpenAppointmentLog() { return OpenLog("wglog k1", "wglog fil", kLogRecordLength); }
+CIndexedDataFile* OpenAppointmentLog() { return OpenHostIndexedFile("wglog k1", kLogKeyLength, "wglog fil", kLogRecordLength); }
 
-CIndexedDataFile* OpenRequestLog() { return OpenLog("WGREQLOG K1", "WGREQLOG FIL", kRequestLogRecordLength); }
+CIndexedDataFile* OpenRequestLog() { return OpenHostIndexedFile("WGREQLOG K1", kLogKeyLength, "WGREQLOG FIL", kRequestLogRecordLength); }
 
 LONG LogAppointmentOffline(const WGAPPOINTMENT* appointment, int workgroupIndex, SHORT action) {
     WGLOGRECORD record(appointment, workgroupIndex, action, static_cast<LONG>(layer::NowMs() / 1000));

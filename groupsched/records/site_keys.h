@@ -12,5 +12,10 @@ std::string PaddedName(const std::string& name);
 std::string WalkPart(const std::string& name);
 // "%-32s%-32s" of the two names.
 std::string PairKey(const std::string& first, const std::string& second);
+// "%6lu" of the day; a day outside the keys' range keeps only its last six digits, so a key never
+// grows past its length.
+std::string DayKeyPart(long day);
+// "%2u" of the slot, also cut to its last two digits.
+std::string SlotKeyPart(short slot);
 // Copies the key into a buffer of the key file's length + 1, NUL-padded.
 void CopyKey(const std::string& key, char* buffer, std::size_t size);

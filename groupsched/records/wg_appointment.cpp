@@ -6,18 +6,6 @@
 #include "groupsched/records/fixed_text.h"
 #include "groupsched/records/site_keys.h"
 
-namespace {
-
-// The date as the keys write it, "%6lu"; a day outside the keys' range keeps only its last six
-// digits, so a key never grows past its length.
-std::string DateText(LONG date) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%6lu", static_cast<unsigned long>(static_cast<DWORD>(date) % 1000000u));
-    return text;
-}
-
-}  // namespace
-
 WGAPPOINTMENT::WGAPPOINTMENT() {
     std::memset(static_cast<void*>(this), 0, sizeof *this);
     noteId = kNoSiteNote;
@@ -66,13 +54,11 @@ void WGAPPOINTMENT::GETAPPOINT(TAGAPPOINTSTRUCT* host) const {
 }
 
 void WGAPPOINTMENT::GETKEY(char* buffer) const {
-    char slot[8];
-    std::snprintf(slot, sizeof slot, "%2u", static_cast<unsigned>(static_cast<WORD>(startSlot) % 100u));
-    CopyKey(AppointmentDayPrefix(Member(), date) + slot, buffer, kAppointmentKeyLength + 1);
+    CopyKey(AppointmentDayPrefix(Member(), date) + SlotKeyPart(startSlot), buffer, kAppointmentKeyLength + 1);
 }
 
 std::string WGAPPOINTMENT::Member() const { return FieldText(member); }
 
 std::string AppointmentDayPrefix(const std::string& memberName, LONG date) {
-    return PaddedName(memberName) + DateText(date);
+    return PaddedName(memberName) + DayKeyPart(date);
 }

@@ -50,6 +50,12 @@ void ClearWorkgroupNames() {
 
 int GetLoginName(int, char* buffer, int size) { return ReadTextSetting("LOGINNAME", "", buffer, size); }
 
+std::string LoginNameText() {
+    char name[33] = {};
+    GetLoginName(0, name, sizeof name);
+    return name;
+}
+
 BOOL SaveLoginName(int, const char* name) { return WriteTextSetting("LOGINNAME", name); }
 
 BOOL SaveLoginPassword(int, const char* password) {

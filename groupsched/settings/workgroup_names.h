@@ -2,6 +2,8 @@
 // the user's member name LOGINNAME with the saved log-in password.
 #pragma once
 
+#include <string>
+
 #include "win/windows.h"
 
 int GetWorkgroupCount();
@@ -17,6 +19,8 @@ void ClearWorkgroupNames();
 
 // LOGINNAME, the same in every workgroup: the index is not used. The length.
 int GetLoginName(int index, char* buffer, int size);
+// LOGINNAME as a string, at most 32 characters.
+std::string LoginNameText();
 BOOL SaveLoginName(int index, const char* name);
 // PASSWORD: a salted one-way hash of the upper-cased password, "" for an empty one (nothing
 // saved). Never read back.

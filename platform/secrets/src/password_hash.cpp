@@ -8,31 +8,14 @@
 #include <vector>
 
 #include "hex_text.h"
+#include "key_derivation.h"
 
 namespace secrets {
 namespace {
 
 constexpr std::size_t kSaltBytes = 16;
-constexpr std::size_t kHashBytes = 32;
 // A stored count above this is taken as damage rather than spent.
 constexpr unsigned kMostIterations = 10000000;
-
-std::string Prepared(std::string_view password, PasswordCase rule) {
-    std::string text(password);
-    if (rule == PasswordCase::IgnoreCase) {
-        for (char& c : text) {
-            if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
-        }
-    }
-    return text;
-}
-
-bool Derive(const std::string& text, const std::vector<unsigned char>& salt, unsigned iterations,
-            unsigned char* out) {
-    return PKCS5_PBKDF2_HMAC(text.data(), static_cast<int>(text.size()), salt.data(),
-                             static_cast<int>(salt.size()), static_cast<int>(iterations), EVP_sha256(),
-                             static_cast<int>(kHashBytes), out) == 1;
-}
 
 struct StoredHash {
     unsigned iterations = 0;

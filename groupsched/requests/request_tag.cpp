@@ -1,0 +1,95 @@
+#include "groupsched/requests/request_tag.h"
+
+#include <cstring>
+#include <map>
+#include <utility>
+
+#include "groupsched/records/fixed_text.h"
+#include "groupsched/records/site_keys.h"
+#include "groupsched/settings/access_passwords.h"
+#include "groupsched/settings/workgroup_names.h"
+#include "win/layer.h"
+
+namespace {
+
+constexpr char kSaltLabel[] = "TEAMCAL request tag\n";
+
+template <class T>
+void AppendLittleEndian(std::string& message, T value) {
+    auto bits = static_cast<std::make_unsigned_t<T>>(value);
+    for (std::size_t i = 0; i < sizeof(T); ++i) message.push_back(static_cast<char>((bits >> (8 * i)) & 0xFF));
+}
+
+// The fields the tag covers, each at a fixed width.
+std::string SignedFields(const WGREQUEST& request) {
+    std::string message;
+    AppendLittleEndian(message, request.appointment.requestNumber);
+    message += PaddedName(request.appointment.Member());
+    message += PaddedName(FieldText(request.maker));
+    AppendLittleEndian(message, request.appointment.date);
+    AppendLittleEndian(message, request.appointment.startSlot);
+    AppendLittleEndian(message, request.appointment.length);
+    AppendLittleEndian(message, request.action);
+    return message;
+}
+
+struct KeyStore {
+    std::map<std::string, secrets::TagKey> remembered;  // by member name
+    // The own key with the name and password it was derived from, so it is derived once.
+    std::string ownName;
+    std::string ownPassword;
+    std::optional<secrets::TagKey> ownKey;
+};
+
+KeyStore g_keys;
+
+const layer::ResetPart reset{[] { g_keys = KeyStore{}; }};
+
+}  // namespace
+
+std::optional<secrets::TagKey> DeriveRequestTagKey(const std::string& fullAccessPassword, const std::string& invitee) {
+    return secrets::DeriveTagKey(fullAccessPassword, secrets::PasswordCase::IgnoreCase,
+                                 kSaltLabel + PaddedName(invitee), kRequestTagIterations);
+}
+
+void SignRequest(WGREQUEST& request, const secrets::TagKey& key) {
+    secrets::Tag tag = secrets::MessageTag(key, SignedFields(request));
+    std::memcpy(request.tag, tag.data(), sizeof request.tag);
+}
+
+bool HasValidTag(const WGREQUEST& request, const secrets::TagKey& key) {
+    secrets::Tag tag = secrets::MessageTag(key, SignedFields(request));
+    return secrets::TagsEqual(tag.data(), request.tag, sizeof request.tag);
+}
+
+namespace teamcal {
+
+void RememberScheduleKey(const std::string& member, const std::string& fullAccessPassword) {
+    if (auto key = DeriveRequestTagKey(fullAccessPassword, member)) g_keys.remembered[PaddedName(member)] = *key;
+}
+
+void ForgetScheduleKeys() { g_keys.remembered.clear(); }
+
+std::optional<secrets::TagKey> OwnRequestKey() {
+    std::string name = LoginNameText();
+    char viewOnly[kAccessPasswordSize] = {};
+    char readOnly[kAccessPasswordSize] = {};
+    char fullAccess[kAccessPasswordSize] = {};
+    LoadAccessPasswords(viewOnly, readOnly, fullAccess, nullptr);
+    if (!g_keys.ownKey || g_keys.ownName != name || g_keys.ownPassword != fullAccess) {
+        g_keys.ownKey = DeriveRequestTagKey(fullAccess, name);
+        g_keys.ownName = name;
+        g_keys.ownPassword = fullAccess;
+    }
+    std::memset(fullAccess, 0, sizeof fullAccess);
+    return g_keys.ownKey;
+}
+
+std::optional<secrets::TagKey> RequestKeyFor(const std::string& invitee) {
+    if (PaddedName(invitee) == PaddedName(LoginNameText())) return OwnRequestKey();
+    auto found = g_keys.remembered.find(PaddedName(invitee));
+    if (found == g_keys.remembered.end()) return std::nullopt;
+    return found->second;
+}
+
+}  // namespace teamcal

@@ -1,0 +1,37 @@
+// The maker's proof of his access level, written in a request's tag bytes.
+//
+// The tag is HMAC-SHA256, cut to 16 bytes, over the request number, invitee, maker, day, start
+// slot, length and action, under a key derived from the invitee's full-access password (ignoring
+// case, as the password is compared when connecting) with a salt of the invitee's name. The maker
+// learns the password when he connects to the invitee's schedule; the invitee derives the same key
+// from his own CODE3. A member without a full-access password gives everyone full access, and the
+// key then comes from the empty password.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "groupsched/requests/wg_request.h"
+#include "secrets/message_tag.h"
+
+// Part of the format both sides must agree on.
+constexpr unsigned kRequestTagIterations = 100000;
+
+std::optional<secrets::TagKey> DeriveRequestTagKey(const std::string& fullAccessPassword, const std::string& invitee);
+
+// Writes the tag for the request's current fields.
+void SignRequest(WGREQUEST& request, const secrets::TagKey& key);
+bool HasValidTag(const WGREQUEST& request, const secrets::TagKey& key);
+
+namespace teamcal {
+
+// The key for requests to a member whose schedule the user connected to with that password; kept
+// in memory only, for as long as the module is loaded.
+void RememberScheduleKey(const std::string& member, const std::string& fullAccessPassword);
+void ForgetScheduleKeys();
+// The user's own key (from his CODE3 and LOGINNAME) for his own name, else the remembered key.
+std::optional<secrets::TagKey> RequestKeyFor(const std::string& invitee);
+// The key that the user's own requests are checked with: from his CODE3 and LOGINNAME.
+std::optional<secrets::TagKey> OwnRequestKey();
+
+}  // namespace teamcal
