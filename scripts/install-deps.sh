@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config googletest libgtest-dev libgmock-dev libbenchmark-dev
           libpng-dev libfreetype-dev fonts-dejavu-core libssl-dev libdb5.3-dev libsqlite3-dev
-          clang libclang-rt-14-dev)
+          clang libclang-rt-14-dev libx11-dev libxtst-dev xvfb)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

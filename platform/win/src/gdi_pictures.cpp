@@ -25,6 +25,12 @@ BOOL WriteWindowPicture(HWND window, const std::string& path) {
 
 BOOL WriteScreenPicture(const std::string& path) { return gdi::WritePng(path, ScreenPicture()) ? TRUE : FALSE; }
 
+BOOL WritePicture(const Picture& picture, const std::string& path) {
+    const bool whole = picture.width > 0 && picture.height > 0 &&
+                       picture.pixels.size() == static_cast<std::size_t>(picture.width) * picture.height;
+    return whole && gdi::WritePng(path, picture) ? TRUE : FALSE;
+}
+
 std::optional<Picture> ReadPicture(const std::string& path) { return gdi::ReadPng(path); }
 
 }  // namespace layer

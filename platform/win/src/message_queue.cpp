@@ -19,6 +19,7 @@ struct QueueState {
     DWORD lastTime = 0;
     POINT lastPos;
     std::function<bool()> idle;
+    std::function<void()> live;
 };
 
 QueueState& State() {
@@ -100,6 +101,14 @@ void SetIdleHandler(std::function<bool()> handler) { State().idle = std::move(ha
 
 bool RunIdleHandler() { return State().idle && State().idle(); }
 
+bool HasLiveUser() { return static_cast<bool>(State().live); }
+
+bool WaitForLiveUser() {
+    if (!State().live) return false;
+    State().live();
+    return true;
+}
+
 bool PassesWindowFilter(HWND message, HWND filter) {
     return !filter || message == filter || IsChild(filter, message);
 }
@@ -112,6 +121,8 @@ bool PassesRange(UINT message, UINT min, UINT max) {
 void PostFront(const MSG& msg) { State().posted.push_front(Stamp(msg)); }
 
 }  // namespace layer::queue
+
+void layer::SetLiveUser(std::function<void()> wait) { layer::queue::State().live = std::move(wait); }
 
 using namespace layer::queue;
 
@@ -151,7 +162,7 @@ BOOL GetMessage(LPMSG msg, HWND hwnd, UINT filterMin, UINT filterMax) {
     if (msg == nullptr) msg = &local;
     for (;;) {
         if (PeekMessage(msg, hwnd, filterMin, filterMax, PM_REMOVE)) return msg->message != WM_QUIT;
-        if (RunIdleHandler()) continue;
+        if (RunIdleHandler() || WaitForLiveUser()) continue;
         std::optional<std::int64_t> due = NextTimerDue();
         if (due && !layer::IsVirtualClock()) {
             std::int64_t wait = *due - layer::NowMs();
@@ -168,7 +179,7 @@ BOOL GetMessage(LPMSG msg, HWND hwnd, UINT filterMin, UINT filterMax) {
 BOOL WaitMessage() {
     MSG msg;
     while (!PeekMessage(&msg, NULL, 0, 0, PM_NOREMOVE)) {
-        if (RunIdleHandler()) continue;
+        if (RunIdleHandler() || WaitForLiveUser()) continue;
         std::optional<std::int64_t> due = NextTimerDue();
         if (!due || layer::IsVirtualClock()) return FALSE;
         std::int64_t wait = *due - layer::NowMs();

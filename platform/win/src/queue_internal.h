@@ -30,6 +30,10 @@ void PostFront(const MSG& msg);
 // moved the clock, ended a modal loop). Installed by the scripted user.
 void SetIdleHandler(std::function<bool()> handler);
 bool RunIdleHandler();
+// The person at a real display, when there is one: waits for outside input and returns true, or
+// returns false at once.
+bool HasLiveUser();
+bool WaitForLiveUser();
 
 // True when the window (or a descendant, when filter is a parent) passes a GetMessage filter.
 bool PassesWindowFilter(HWND message, HWND filter);

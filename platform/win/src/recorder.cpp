@@ -64,6 +64,8 @@ std::string TranscriptLine(const RecordedEvent& e) {
 
 void SetRecordingSink(std::function<void(const RecordedEvent&)> sink) { State().sink = std::move(sink); }
 
+void Record(RecordedEvent event) { record::Add(std::move(event)); }
+
 namespace record {
 void Add(RecordedEvent event) {
     event.atMs = TickMs();

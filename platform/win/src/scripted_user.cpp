@@ -204,7 +204,7 @@ ModalSession::ModalSession(ModalInfo info) : info_(std::move(info)) {
         e.caption = info_.caption;
         e.text = DescribeModal(info_);
         record::Add(e);
-    } else {
+    } else if (!queue::HasLiveUser()) {
         std::string why = "unexpected " + DescribeModal(info_);
         if (!s.expectations.empty()) why += " (" + DescribeExpectation(s.expectations.front()) + ")";
         if (info_.window) why += "\n" + DescribeWindowTree(info_.window);
@@ -222,6 +222,8 @@ bool ModalSession::Idle(const std::function<void()>& cancel) {
         if (!failure.empty()) Fail("in " + DescribeModal(info_) + ": " + action.description + ": " + failure);
         return true;
     }
+    // A person at a real display carries on where the script ends.
+    if (!cancelled_ && queue::WaitForLiveUser()) return true;
     if (!cancelled_ && expected_)
         Fail(DescribeModal(info_) + " left open: the script has nothing more for it");
     cancelled_ = true;

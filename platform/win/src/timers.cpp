@@ -108,6 +108,8 @@ void AdvanceClock(std::uint32_t ms) {
     clock::SetVirtualNow(target);
     queue::PumpAll();
 }
+
+std::optional<std::int64_t> NextTimerDueMs() { return queue::NextTimerDue(); }
 }  // namespace layer
 
 using namespace layer::queue;

@@ -41,6 +41,10 @@ TEST_F(Pictures, WindowAndScreenPicturesReadBackAsDrawn) {
 
     ASSERT_TRUE(layer::WriteWindowPicture(w, dir / "again.png"));
     EXPECT_EQ(Bytes(dir / "window.png"), Bytes(dir / "again.png")) << "the same picture, the same bytes";
+
+    // A picture taken elsewhere is written the same way as the layer's own.
+    ASSERT_TRUE(layer::WritePicture(*window, dir / "copy.png"));
+    EXPECT_EQ(Bytes(dir / "window.png"), Bytes(dir / "copy.png"));
 }
 
 TEST_F(Pictures, FailuresAreReportedNotThrown) {
@@ -56,6 +60,12 @@ TEST_F(Pictures, FailuresAreReportedNotThrown) {
     std::string bytes = Bytes(dir / "whole.png");
     std::ofstream(dir / "cut.png", std::ios::binary) << bytes.substr(0, bytes.size() / 2);
     EXPECT_FALSE(layer::ReadPicture(dir / "cut.png"));
+    // A picture whose pixels do not fill its size, or have no size, is not written.
+    const layer::Picture tooFew{2, 2, std::vector<COLORREF>(3)};
+    const layer::Picture empty{};
+    EXPECT_FALSE(layer::WritePicture(tooFew, dir / "short.png"));
+    EXPECT_FALSE(layer::WritePicture(empty, dir / "empty.png"));
+    EXPECT_FALSE(std::ifstream(dir / "short.png"));
 }
 
 }  // namespace

@@ -89,4 +89,18 @@ TEST_F(Timers, LateTimerCoalescesIntoOneMessage) {
     EXPECT_EQ(g_fired, (std::vector<UINT>{id}));
 }
 
+TEST_F(Timers, NextDueTimeIsTheEarliestTimersAndMovesAsTheyFire) {
+    EXPECT_FALSE(layer::NextTimerDueMs()) << "no timer, nothing due";
+    const std::int64_t start = layer::NowMs();
+    const UINT slow = SetTimer(NULL, 0, 500, RecordTimer);
+    const UINT fast = SetTimer(NULL, 0, 200, RecordTimer);
+    EXPECT_EQ(layer::NextTimerDueMs(), start + 200);
+    layer::AdvanceClock(200);
+    EXPECT_EQ(layer::NextTimerDueMs(), start + 400) << "the fast timer's next turn";
+    KillTimer(NULL, fast);
+    EXPECT_EQ(layer::NextTimerDueMs(), start + 500);
+    KillTimer(NULL, slow);
+    EXPECT_FALSE(layer::NextTimerDueMs());
+}
+
 }  // namespace

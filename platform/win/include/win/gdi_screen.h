@@ -30,6 +30,9 @@ struct Picture {
     std::vector<COLORREF> pixels;
     COLORREF At(int x, int y) const { return pixels[static_cast<std::size_t>(y) * width + x]; }
 };
+// Writes any picture (one taken elsewhere: a test's screenshot) as a PNG file like the ones above;
+// FALSE when its pixels do not fill its size or the file cannot be written.
+BOOL WritePicture(const Picture& picture, const std::string& path);
 // Reads a PNG file; nothing when the file is missing or not a PNG.
 std::optional<Picture> ReadPicture(const std::string& path);
 // The picture of a window or of the screen, as it would be written.

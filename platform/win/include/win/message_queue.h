@@ -3,8 +3,9 @@
 // Retrieval order, as the system relies on it: posted messages, then WM_QUIT, then input (mouse and
 // keyboard), then WM_PAINT for windows with an update region, then WM_TIMER for due timers.
 // When nothing is waiting, the layer asks the user agent for the next step (the scripted user in
-// tests and headless runs); when it has none, GetMessage returns WM_QUIT on the virtual clock, and
-// on the real clock sleeps until the next timer is due.
+// tests and headless runs), then waits for the person at a real display if there is one; when
+// neither has anything, GetMessage returns WM_QUIT on the virtual clock, and on the real clock
+// sleeps until the next timer is due.
 #pragma once
 
 #include "win/messages.h"

@@ -30,5 +30,8 @@ void ClearRecording();
 std::string TranscriptLine(const RecordedEvent& event);
 // Receives every event as it is recorded (headless programs print their transcript with it).
 void SetRecordingSink(std::function<void(const RecordedEvent&)> sink);
+// Adds an event of a program's own (a host's status bar text, its module loading) to the
+// recording, stamped with the layer's clock.
+void Record(RecordedEvent event);
 
 }  // namespace layer

@@ -130,8 +130,9 @@ public:
     ModalSession(const ModalSession&) = delete;
     ModalSession& operator=(const ModalSession&) = delete;
 
-    // Called when the loop has nothing queued. Performs the next action and returns true, or,
-    // when the script has nothing more for this modal, records the failure, calls cancel and
+    // Called when the loop has nothing queued. Performs the next action and returns true; when
+    // the script has nothing more for this modal, waits for the person at a real display (see
+    // layer::SetLiveUser) and returns true, or, with none, records the failure, calls cancel and
     // returns false.
     bool Idle(const std::function<void()>& cancel);
     const ModalInfo& info() const { return info_; }

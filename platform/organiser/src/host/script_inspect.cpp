@@ -1,0 +1,202 @@
+// Script lines that look at windows: "check" (fails with a clear message when the state does
+// not hold) and "picture" (writes a PNG of a window or the screen).
+#include <filesystem>
+#include <functional>
+#include <vector>
+
+#include "host_menus.h"
+#include "organiser_host.h"
+#include "script_actions.h"
+#include "win/gdi_screen.h"
+#include "win/windows.h"
+
+namespace corvan {
+namespace {
+
+namespace s = layer::script;
+
+struct Target {
+    enum class Kind { Frame, Module, Dialog, Window, Control, Screen } kind = Kind::Frame;
+    std::string caption;
+    int id = 0;
+};
+
+Target ParseTarget(ScriptLine& line, LinePlace place, bool screenAllowed) {
+    Target t;
+    std::string word = line.Keyword("what to look at (frame, module, window, control or dialog)");
+    if (word == "frame") t.kind = Target::Kind::Frame;
+    else if (word == "module") t.kind = Target::Kind::Module;
+    else if (word == "screen" && screenAllowed) t.kind = Target::Kind::Screen;
+    else if (word == "dialog" && place == LinePlace::InDialog) t.kind = Target::Kind::Dialog;
+    else if (word == "dialog") throw ScriptError("dialog can be looked at only inside a dialog block");
+    else if (word == "window") t.kind = Target::Kind::Window, t.caption = line.Text("the window caption");
+    else if (word == "control") t.kind = Target::Kind::Control, t.id = static_cast<int>(line.Number("the control id", 0, 65535));
+    else throw ScriptError("unknown window \"" + word + "\": frame, module, window \"CAPTION\", control ID" +
+                           std::string(place == LinePlace::InDialog ? ", dialog" : "") + (screenAllowed ? " or screen" : ""));
+    return t;
+}
+
+std::string TextOf(HWND window) {
+    std::vector<char> text(static_cast<std::size_t>(GetWindowTextLength(window)) + 1);
+    GetWindowText(window, text.data(), static_cast<int>(text.size()));
+    return text.data();
+}
+
+// Depth first below the window: the first descendant the test accepts.
+template <typename Test>
+HWND FindBelow(HWND parent, const Test& test) {
+    for (HWND child = GetWindow(parent, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        if (test(child)) return child;
+        if (HWND found = FindBelow(child, test)) return found;
+    }
+    return HWND();
+}
+
+HWND Resolve(const Target& t, const ScriptContext& context, const s::ModalInfo& info, std::string& failure) {
+    OrganiserHost& host = *context.host;
+    HWND found;
+    switch (t.kind) {
+        case Target::Kind::Frame: found = host.frame(); break;
+        case Target::Kind::Module:
+            found = host.ActiveModuleWindow();
+            if (!found) failure = "no module window is active";
+            return found;
+        case Target::Kind::Dialog: found = info.window; break;
+        case Target::Kind::Screen: return HWND();
+        case Target::Kind::Window: {
+            found = FindWindow(nullptr, t.caption.c_str());
+            if (!found) found = FindBelow(host.frame(), [&](HWND w) { return TextOf(w) == t.caption; });
+            if (!found) failure = "no window with the caption \"" + t.caption + "\"";
+            return found;
+        }
+        case Target::Kind::Control: {
+            HWND parent = info.kind == s::ModalKind::Dialog && info.window && info.window != host.frame()
+                              ? info.window
+                              : host.ActiveModuleWindow();
+            if (parent) found = FindBelow(parent, [&](HWND w) { return GetDlgCtrlID(w) == t.id; });
+            if (!found) failure = "no control " + std::to_string(t.id) + (parent ? "" : " (no dialog or module window)");
+            return found;
+        }
+    }
+    if (!found) failure = "the window is not there";
+    return found;
+}
+
+std::string Quote(const std::string& s) { return "\"" + s + "\""; }
+
+std::vector<std::string> ListItems(HWND control) {
+    char className[32] = "";
+    GetClassName(control, className, sizeof className);
+    const bool combo = std::string(className) == "combobox" || std::string(className) == "ComboBox";
+    const int count = static_cast<int>(SendMessage(control, combo ? CB_GETCOUNT : LB_GETCOUNT, 0, 0));
+    std::vector<std::string> items;
+    for (int i = 0; i < count; ++i) {
+        char text[512] = "";
+        SendMessage(control, combo ? CB_GETLBTEXT : LB_GETTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text));
+        items.emplace_back(text);
+    }
+    return items;
+}
+
+std::string Joined(const std::vector<std::string>& items) {
+    std::string out;
+    for (const std::string& item : items) out += (out.empty() ? "" : " ") + Quote(item);
+    return out.empty() ? "(empty)" : out;
+}
+
+using Property = std::function<std::string(HWND)>;
+
+Property ParseProperty(ScriptLine& line) {
+    std::string word = line.Keyword("what to check (text, enabled, disabled, checked, unchecked, visible, hidden, list)");
+    if (word == "text") {
+        std::string want = line.Text("the expected text");
+        return [want](HWND w) {
+            std::string have = TextOf(w);
+            return have == want ? "" : "text is " + Quote(have) + ", expected " + Quote(want);
+        };
+    }
+    if (word == "list") {
+        std::vector<std::string> want;
+        while (!line.AtEnd()) want.push_back(line.Text("a list item"));
+        return [want](HWND w) {
+            std::vector<std::string> have = ListItems(w);
+            return have == want ? "" : "list holds " + Joined(have) + ", expected " + Joined(want);
+        };
+    }
+    struct Flag {
+        const char* name;
+        bool (*test)(HWND);
+    };
+    static const Flag kFlags[] = {
+        {"enabled", [](HWND w) { return IsWindowEnabled(w) != FALSE; }},
+        {"disabled", [](HWND w) { return IsWindowEnabled(w) == FALSE; }},
+        {"visible", [](HWND w) { return IsWindowVisible(w) != FALSE; }},
+        {"hidden", [](HWND w) { return IsWindowVisible(w) == FALSE; }},
+        {"checked", [](HWND w) { return SendMessage(w, BM_GETCHECK, 0, 0) == BST_CHECKED; }},
+        {"unchecked", [](HWND w) { return SendMessage(w, BM_GETCHECK, 0, 0) != BST_CHECKED; }},
+    };
+    for (const Flag& f : kFlags)
+        if (word == f.name) return [f](HWND w) { return f.test(w) ? "" : std::string("is not ") + f.name; };
+    throw ScriptError("unknown check \"" + word + "\"");
+}
+
+s::Action CheckMenu(ScriptLine& line, const ContextPtr& context, const std::string& label) {
+    const bool byText = line.NextIsQuoted();
+    const std::string path = byText ? line.Text("the menu path") : "";
+    const UINT id = byText ? 0 : static_cast<UINT>(line.Number("the menu command id", 1, 65535));
+    const std::string state = line.Keyword("the menu state (enabled, grayed, checked or unchecked)");
+    if (state != "enabled" && state != "grayed" && state != "checked" && state != "unchecked")
+        throw ScriptError("unknown menu state \"" + state + "\": enabled, grayed, checked or unchecked");
+    line.End();
+    return s::Do(label, [=](const s::ModalInfo&) -> std::string {
+        OrganiserHost& host = *context->host;
+        HMENU bar = GetMenu(host.frame());
+        UINT command = byText ? FindMenuCommand(bar, path) : id;
+        UINT flags = command ? GetMenuState(bar, command, MF_BYCOMMAND) : static_cast<UINT>(-1);
+        if (flags == static_cast<UINT>(-1)) return "the menu bar has no command " + (byText ? Quote(path) : std::to_string(id));
+        const bool grayed = (flags & (MF_GRAYED | MF_DISABLED)) != 0;
+        const bool checked = (flags & MF_CHECKED) != 0;
+        const bool holds = state == "enabled" ? !grayed : state == "grayed" ? grayed : state == "checked" ? checked : !checked;
+        return holds ? "" : "menu command is not " + state;
+    });
+}
+
+}  // namespace
+
+s::Action ParseCheck(ScriptLine& line, LinePlace place, const ContextPtr& context, const std::string& label) {
+    if (line.Take("status")) {
+        std::string want = line.Text("the expected status text");
+        line.End();
+        return s::Do(label, [=](const s::ModalInfo&) -> std::string {
+            std::string have = context->host->StatusText();
+            return have == want ? "" : "status text is " + Quote(have) + ", expected " + Quote(want);
+        });
+    }
+    if (line.Take("menu")) return CheckMenu(line, context, label);
+    Target target = ParseTarget(line, place, false);
+    Property property = ParseProperty(line);
+    line.End();
+    return s::Do(label, [=](const s::ModalInfo& info) -> std::string {
+        std::string failure;
+        HWND window = Resolve(target, *context, info, failure);
+        return window ? property(window) : failure;
+    });
+}
+
+s::Action ParsePicture(ScriptLine& line, LinePlace place, const ContextPtr& context, const std::string& label) {
+    Target target = ParseTarget(line, place, true);
+    std::string path = line.Path("the picture file");
+    line.End();
+    std::error_code ec;
+    path = std::filesystem::absolute(path, ec).string();
+    return s::Do(label, [=](const s::ModalInfo& info) -> std::string {
+        if (target.kind == Target::Kind::Screen)
+            return layer::WriteScreenPicture(path) ? "" : "cannot write the picture " + path;
+        std::string failure;
+        HWND window = Resolve(target, *context, info, failure);
+        if (!window) return failure;
+        return layer::WriteWindowPicture(window, path) ? "" : "cannot write the picture " + path;
+    });
+}
+
+}  // namespace corvan

@@ -1,0 +1,164 @@
+// The corvan program run as its own process on a temporary home with the test module: its exit
+// code, its transcript on stdout, its pictures, and several users at once.
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "child_process.h"
+#include "engine_test_files.h"
+#include "win/gdi_screen.h"
+#include "win/profile.h"
+
+namespace {
+
+struct ProgramRun {
+    int exitCode = -1;
+    std::string out;
+    std::string err;
+};
+
+std::string FileText(const std::string& path) {
+    std::ifstream in(path);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void WriteFile(const std::string& path, const std::string& text) { std::ofstream(path) << text; }
+
+class CorvanProgramTest : public testing::Test {
+protected:
+    // Starts corvan with a script on a home of the scratch directory; the caller waits.
+    pid_t Start(const std::string& name, const std::string& script, const std::string& user = "alice") {
+        const std::string base = scratch.File(name);
+        WriteFile(base + ".script", script);
+        return testsupport::Spawn([=] {
+            int out = open((base + ".out").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            int err = open((base + ".err").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            dup2(out, 1);
+            dup2(err, 2);
+            execl(CORVAN_PROGRAM, CORVAN_PROGRAM, "--home", (base + ".home").c_str(), "--script",
+                  (base + ".script").c_str(), "--user", user.c_str(), "--module", "TESTMOD.DLL",
+                  static_cast<char*>(nullptr));
+            _exit(127);
+            return 127;
+        });
+    }
+    ProgramRun Finish(const std::string& name, pid_t pid) {
+        ProgramRun run;
+        run.exitCode = testsupport::ExitCodeOf(pid);
+        run.out = FileText(scratch.File(name) + ".out");
+        run.err = FileText(scratch.File(name) + ".err");
+        return run;
+    }
+    ProgramRun RunScript(const std::string& name, const std::string& script) { return Finish(name, Start(name, script)); }
+
+    engine_test::ScratchDirectory scratch;
+};
+
+TEST_F(CorvanProgramTest, SessionRunsEndToEndWithTranscriptAndPicture) {
+    const std::string picture = scratch.File("frame.png");
+    ProgramRun run = RunScript("session",
+                        "# open the module, use its menu, a box and a dialog, then look\n"
+                        "open 1\n"
+                        "menu \"Test/Say Hello\"\n"
+                        "check status \"Hello from the test module\"\n"
+                        "menu 2002\n"
+                        "box containing \"go on\" No\n"
+                        "check status \"Answer: no\"\n"
+                        "menu \"Test/Settings...\"\n"
+                        "dialog 300\n"
+                        "  type 101 \"Alice\"\n"
+                        "  click 102\n"
+                        "  check control 102 checked\n"
+                        "  click 1\n"
+                        "end\n"
+                        "check status \"Name: Alice\"\n"
+                        "check menu \"Test/Greyed\" grayed\n"
+                        "close\n"
+                        "check menu \"Modules/Test Module\" enabled\n"
+                        "open \"Test Module\"\n"
+                        "check window \"Test Module\" visible\n"
+                        "date 2025-03-14\n"
+                        "appointment add dentist \"Dentist\" 2025-03-14 09:30 45\n"
+                        "advance 2000\n"
+                        "picture frame " + picture + "\n"
+                        "menu \"File/Exit\"\n");
+    EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
+    for (const char* line : {"step     hwnd=0002 text=\"line 2: open 1\"", "testmod: MM_MENUCOMMAND 2001",
+                             "status   hwnd=0004 text=\"Hello from the test module\"",
+                             "box      hwnd=0006 caption=\"Test Module\" text=\"Shall the test module go on?\"",
+                             "testmod: MM_DATECHANGED 739690", "testmod: NOTIFY 1074 kind=1 current=\\\"Dentist\\\"",
+                             "testmod: window destroyed", "[  2.000s] step", "testmod: CLOSEMODULE"})
+        EXPECT_NE(run.out.find(line), std::string::npos) << "missing: " << line << "\n" << run.out;
+    std::optional<layer::Picture> png = layer::ReadPicture(picture);
+    ASSERT_TRUE(png.has_value());
+    EXPECT_GT(png->width, 100);
+    const std::string settings = scratch.File("session.home/TORVEX.INI");
+    char user[32] = "";
+    GetPrivateProfileString("Corvan", "USERNAME", "", user, sizeof user, settings.c_str());
+    EXPECT_STREQ(user, "alice");
+}
+
+TEST_F(CorvanProgramTest, ScriptProblemsGiveAFailingExitWithTheirReason) {
+    struct Case {
+        const char* script;
+        const char* output;
+    } const cases[] = {
+        {"open 1\ncheck status \"Ready\"\n",
+         "script failure: step \"line 2: check status \"Ready\"\": status text is \"\", expected \"Ready\""},
+        {"open 1\nmenu 2002\n", "script failure: unexpected box caption \"Test Module\""},
+        {"dialog 300\n  click 1\nend\n", "script unused: never came up: expected dialog 300"},
+        {"open 2\n", "script failure: step \"line 1: open 2\": no module 2 is loaded"},
+        {"menu \"Test/Fly\"\n", "the menu bar has no command \"Test/Fly\""},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        ProgramRun run = RunScript("case" + std::to_string(n++), c.script);
+        EXPECT_EQ(run.exitCode, 1) << c.script << run.out;
+        EXPECT_NE(run.out.find(c.output), std::string::npos) << c.script << "\n" << run.out;
+    }
+}
+
+TEST_F(CorvanProgramTest, BadScriptRunsNothing) {
+    ProgramRun run = RunScript("bad", "open 1\n\nfly away\n");
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.err, scratch.File("bad.script") + ":3: unknown action \"fly\"\n");
+    EXPECT_EQ(run.out, "");
+    EXPECT_FALSE(std::filesystem::exists(scratch.File("bad.home")));
+}
+
+TEST_F(CorvanProgramTest, SeveralUsersRunAtOnceEachInTheirOwnHome) {
+    const std::string script =
+        "open 1\n"
+        "appointment add review \"Review\" 2025-03-14 10:00 60\n"
+        "appointment change review \"Review moved\" 2025-03-14 11:00 60\n"
+        "menu \"File/Exit\"\n";
+    pid_t alice = Start("alice", script, "alice");
+    pid_t bob = Start("bob", script, "bob");
+    ProgramRun a = Finish("alice", alice);
+    ProgramRun b = Finish("bob", bob);
+    for (const ProgramRun* run : {&a, &b}) {
+        EXPECT_EQ(run->exitCode, 0) << run->out << run->err;
+        EXPECT_NE(run->out.find("NOTIFY 1074 kind=2 current=\\\"Review moved\\\" previous=\\\"Review\\\""),
+                  std::string::npos)
+            << run->out;
+        EXPECT_NE(run->out.find("directory=" + scratch.File(run == &a ? "alice.home" : "bob.home") + "/modules"),
+                  std::string::npos)
+            << run->out;
+    }
+    for (const char* user : {"alice", "bob"}) {
+        char name[32] = "";
+        GetPrivateProfileString("Corvan", "USERNAME", "", name, sizeof name,
+                                scratch.File(std::string(user) + ".home/TORVEX.INI").c_str());
+        EXPECT_STREQ(name, user);
+        EXPECT_TRUE(std::filesystem::exists(scratch.File(std::string(user) + ".home/database/appoint.fil")));
+    }
+}
+
+}  // namespace

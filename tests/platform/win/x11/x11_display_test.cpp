@@ -1,0 +1,215 @@
+// The layer's screen on a real X server: the demonstration program runs on Xvfb, the test clicks
+// and types through XTest, and the root window must show exactly the screen the same window makes
+// in the test's own layer after the same input. Skipped where Xvfb is not installed.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <thread>
+
+#include "pump.h"
+#include "test_processes.h"
+#include "win/scripted_user.h"
+#include "win/windows.h"
+#include "win/x11_display.h"
+#include "x11_demo_layout.h"
+#include "x11_demo_window.h"
+#include "x_server.h"
+
+namespace {
+
+using x11demo::CentreOnScreen;
+using x11demo::OnScreen;
+
+constexpr int kScreenWidth = 1024;
+constexpr int kScreenHeight = 768;
+constexpr int kWaitMs = 30000;  // generous: sanitizer builds on a busy machine are slow
+constexpr COLORREF kWhite = RGB(255, 255, 255);
+constexpr COLORREF kButtonFace = RGB(192, 192, 192);
+
+// The test's own layer as a test starts, once a picture of what the display must show was made.
+void StartAfresh() {
+    layer::Reset();
+    layer::UseVirtualClock();
+}
+
+// What the screen shows once the demonstration window has had this input and its timer fired.
+layer::Picture ExpectedScreen(const std::string& typed, bool clicked) {
+    x11demo::CreateDemoWindow();
+    layer::input::Type(typed);
+    if (clicked) layer::input::Click(CentreOnScreen(x11demo::kButton));
+    layer::AdvanceClock(x11demo::kTimerMs);
+    layer::Picture screen = layer::ScreenPicture();
+    StartAfresh();
+    return screen;
+}
+
+// The screen while the demonstration's message box is up, where its OK button is, and the screen
+// once OK was clicked: the scripted user answers the box in the test's own layer.
+struct BoxScreens {
+    layer::Picture withBox;
+    POINT ok;
+    layer::Picture answered;
+};
+
+BoxScreens ExpectedBoxScreens() {
+    BoxScreens screens;
+    x11demo::CreateDemoWindow();
+    layer::AdvanceClock(x11demo::kTimerMs);
+    layer::script::ExpectBox(x11demo::kBoxText)
+        .Inspect("the box on the screen",
+                 [&](HWND box) {
+                     screens.withBox = layer::ScreenPicture();
+                     screens.ok = layer::input::CentreOf(GetDlgItem(box, IDOK));
+                 })
+        .Click(IDOK);
+    layer::input::Click(CentreOnScreen(x11demo::kBoxButton));
+    testsupport::PumpMessages();
+    screens.answered = layer::ScreenPicture();
+    StartAfresh();
+    return screens;
+}
+
+int DifferingPixels(const layer::Picture& a, const layer::Picture& b) {
+    if (a.width != b.width || a.height != b.height) return -1;
+    int count = 0;
+    for (std::size_t i = 0; i < a.pixels.size(); ++i) count += a.pixels[i] != b.pixels[i];
+    return count;
+}
+
+bool RegionsDiffer(const layer::Picture& a, const layer::Picture& b, const RECT& client) {
+    for (int y = client.top; y < client.bottom; ++y)
+        for (int x = client.left; x < client.right; ++x) {
+            const POINT p = OnScreen(x, y);
+            if (a.At(p.x, p.y) != b.At(p.x, p.y)) return true;
+        }
+    return false;
+}
+
+// Polls the condition until it holds or kWaitMs pass; the last result.
+template <typename Condition>
+auto PollUntil(Condition condition) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kWaitMs);
+    auto result = condition();
+    while (!result && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        result = condition();
+    }
+    return result;
+}
+
+class X11DisplayTest : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        const std::string xvfb = x11test::FindOnPath("Xvfb");
+        if (xvfb.empty()) {
+            skipWhy_ = "Xvfb is not installed";
+            return;
+        }
+        server_ = std::make_unique<x11test::XServer>();
+        if (!server_->Start(xvfb, kScreenWidth, kScreenHeight, startFailure_)) server_.reset();
+    }
+    static void TearDownTestSuite() { server_.reset(); }
+
+    void SetUp() override {
+        if (!skipWhy_.empty()) GTEST_SKIP() << skipWhy_;
+        ASSERT_TRUE(server_) << startFailure_;
+        const std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
+        outPath_ = testing::TempDir() + "x11_display_" + name + ".out";
+        errPath_ = testing::TempDir() + "x11_display_" + name + ".err";
+        screenshotPath_ = testing::TempDir() + "x11_display_" + name + ".png";
+        demo_ = x11test::StartProgram({X11_DEMO_PATH}, server_->DisplayName(), outPath_, errPath_);
+        ASSERT_GT(demo_, 0);
+    }
+    void TearDown() override { x11test::Stop(demo_); }
+
+    // Waits until the demonstration window is up and drawn, and gives it the keyboard.
+    ::Window WaitForDemoWindow() {
+        return PollUntil([&] {
+            const ::Window w = server_->FindWindow(x11demo::kTitle);
+            if (w == 0) return ::Window{0};
+            const POINT inside = OnScreen(5, 5);
+            return server_->Screenshot().At(inside.x, inside.y) == kWhite ? w : ::Window{0};
+        });
+    }
+
+    // The screenshot once it shows the expected screen, or the last one taken when time ran out.
+    layer::Picture WaitForScreen(const layer::Picture& expected) {
+        layer::Picture shot;
+        PollUntil([&] {
+            shot = server_->Screenshot();
+            return DifferingPixels(shot, expected) == 0;
+        });
+        return shot;
+    }
+
+    inline static std::unique_ptr<x11test::XServer> server_;
+    inline static std::string skipWhy_;
+    inline static std::string startFailure_;
+    pid_t demo_ = -1;
+    std::string outPath_;
+    std::string errPath_;
+    std::string screenshotPath_;
+};
+
+TEST_F(X11DisplayTest, ShowsTheScreenTakesClickAndKeysAndEndsWhenClosed) {
+    const ::Window window = WaitForDemoWindow();
+    ASSERT_NE(window, 0u) << x11test::ReadFile(errPath_);
+    server_->Focus(window);
+    server_->Type("Ab1");
+    server_->Click(CentreOnScreen(x11demo::kButton));
+
+    const layer::Picture expected = ExpectedScreen("Ab1", true);
+    const layer::Picture shot = WaitForScreen(expected);
+    ASSERT_TRUE(layer::WritePicture(shot, screenshotPath_));
+    EXPECT_EQ(DifferingPixels(shot, expected), 0) << "see " << screenshotPath_;
+    // The window's own colours at their places, and the renamed button unlike the one never clicked.
+    EXPECT_EQ(shot.At(OnScreen(5, 5).x, OnScreen(5, 5).y), kWhite);
+    const POINT face = OnScreen(x11demo::kButton.left + 6, x11demo::kButton.top + 6);
+    EXPECT_EQ(shot.At(face.x, face.y), kButtonFace);
+    EXPECT_TRUE(RegionsDiffer(shot, ExpectedScreen("Ab1", false), x11demo::kButton));
+    EXPECT_TRUE(RegionsDiffer(shot, ExpectedScreen("", true), x11demo::kEdit));
+
+    server_->RequestClose(window);
+    EXPECT_EQ(x11test::WaitForExit(demo_, kWaitMs), 0) << x11test::ReadFile(errPath_);
+    EXPECT_EQ(x11test::ReadFile(outPath_), "typed: Ab1\n");
+}
+
+TEST_F(X11DisplayTest, EndsWithTheQuitCodeOfTheProgram) {
+    ASSERT_NE(WaitForDemoWindow(), 0u) << x11test::ReadFile(errPath_);
+    server_->Click(CentreOnScreen(x11demo::kButton));
+    const layer::Picture expected = ExpectedScreen("", true);
+    EXPECT_EQ(DifferingPixels(WaitForScreen(expected), expected), 0);
+    server_->Click(CentreOnScreen(x11demo::kButton));
+    EXPECT_EQ(x11test::WaitForExit(demo_, kWaitMs), x11demo::kSecondClickExitCode) << x11test::ReadFile(errPath_);
+    EXPECT_EQ(x11test::ReadFile(outPath_), "typed: \n");
+}
+
+// A modal loop waits for the person at the display: the box stays up until its OK is clicked.
+TEST_F(X11DisplayTest, MessageBoxStaysUpUntilThePersonAnswersIt) {
+    const BoxScreens expected = ExpectedBoxScreens();
+    ASSERT_NE(expected.withBox.width, 0) << "the box never came up in the test's own layer";
+    const ::Window window = WaitForDemoWindow();
+    ASSERT_NE(window, 0u) << x11test::ReadFile(errPath_);
+    server_->Click(CentreOnScreen(x11demo::kBoxButton));
+    const layer::Picture withBox = WaitForScreen(expected.withBox);
+    ASSERT_TRUE(layer::WritePicture(withBox, screenshotPath_));
+    EXPECT_EQ(DifferingPixels(withBox, expected.withBox), 0) << "see " << screenshotPath_;
+    EXPECT_GT(DifferingPixels(expected.withBox, expected.answered), 0) << "the box shows on the screen";
+    server_->Click(expected.ok);
+    EXPECT_EQ(DifferingPixels(WaitForScreen(expected.answered), expected.answered), 0);
+    server_->RequestClose(window);
+    EXPECT_EQ(x11test::WaitForExit(demo_, kWaitMs), 0) << x11test::ReadFile(errPath_);
+}
+
+// Without a display the program ends at once with a failure and says why.
+TEST(X11DisplayWithoutServer, FailsClearlyWhenNoDisplayCanBeOpened) {
+    const std::string errPath = testing::TempDir() + "x11_display_no_server.err";
+    const pid_t demo = x11test::StartProgram({X11_DEMO_PATH}, "", "/dev/null", errPath);
+    ASSERT_GT(demo, 0);
+    EXPECT_EQ(x11test::WaitForExit(demo, kWaitMs), layer::x11::kDisplayUnavailable & 0xFF);
+    EXPECT_NE(x11test::ReadFile(errPath).find("cannot open X display"), std::string::npos)
+        << x11test::ReadFile(errPath);
+}
+
+}  // namespace
