@@ -1,6 +1,8 @@
 #include "groupsched/requests/request_tag.h"
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <map>
 #include <utility>
 
@@ -55,6 +57,14 @@ std::optional<secrets::TagKey> DeriveRequestTagKey(const std::string& fullAccess
 void SignRequest(WGREQUEST& request, const secrets::TagKey& key) {
     secrets::Tag tag = secrets::MessageTag(key, SignedFields(request));
     std::memcpy(request.tag, tag.data(), sizeof request.tag);
+}
+
+void TagRequestForInvitee(WGREQUEST& request) {
+    if (auto key = teamcal::RequestKeyFor(request.appointment.Member())) {
+        SignRequest(request, *key);
+    } else {
+        std::fill(std::begin(request.tag), std::end(request.tag), BYTE{0});
+    }
 }
 
 bool HasValidTag(const WGREQUEST& request, const secrets::TagKey& key) {

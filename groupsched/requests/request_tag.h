@@ -21,6 +21,9 @@ std::optional<secrets::TagKey> DeriveRequestTagKey(const std::string& fullAccess
 
 // Writes the tag for the request's current fields.
 void SignRequest(WGREQUEST& request, const secrets::TagKey& key);
+// Signs the request with the key for its invitee (teamcal::RequestKeyFor); a zero tag when the
+// user has none.
+void TagRequestForInvitee(WGREQUEST& request);
 bool HasValidTag(const WGREQUEST& request, const secrets::TagKey& key);
 
 namespace teamcal {

@@ -1,7 +1,5 @@
 #include "groupsched/requests/store_request.h"
 
-#include <algorithm>
-#include <iterator>
 #include <memory>
 
 #include "groupsched/appointments/appointment_files.h"
@@ -38,14 +36,6 @@ LONG StoreHostNote(HGLOBAL block, LONG length) {
     return id;
 }
 
-void Tag(WGREQUEST& request) {
-    if (auto key = teamcal::RequestKeyFor(request.appointment.Member())) {
-        SignRequest(request, *key);
-    } else {
-        std::fill(std::begin(request.tag), std::end(request.tag), BYTE{0});
-    }
-}
-
 }  // namespace
 
 SHORT StoreRequest(int workgroupIndex, WGREQUEST* request, HGLOBAL notes, LONG notesLength, HGLOBAL list,
@@ -62,7 +52,7 @@ SHORT StoreRequest(int workgroupIndex, WGREQUEST* request, HGLOBAL notes, LONG n
         request->inviteeListId = WriteSiteMemo(memo.get(), list, listLength);
         request->appointment.noteId = WriteSiteMemo(memo.get(), notes, notesLength);
     }
-    Tag(*request);
+    TagRequestForInvitee(*request);
     files->AddRequest(*request);
     files.reset();
     if (raiseFlag) RaiseNewRequestFlag(workgroupIndex, request->appointment.Member());

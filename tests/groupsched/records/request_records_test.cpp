@@ -62,8 +62,8 @@ TEST(RequestRecordLayout, RecordTagAndKeysMatchTheirGoldenBytes) {
 
 TEST(RequestRecordLayout, NewCopiedAndInboxRecords) {
     WGREQUEST empty;
-    EXPECT_EQ(empty.inviteeListId, kNoInviteeList);
-    EXPECT_EQ(empty.appointment.noteId, kNoSiteNote);
+    EXPECT_EQ(+empty.inviteeListId, kNoInviteeList);
+    EXPECT_EQ(+empty.appointment.noteId, kNoSiteNote);
     std::string bytes = RecordBytes(empty);
     bytes.replace(76, 4, 4, '\0');
     bytes.replace(415, 4, 4, '\0');
@@ -73,13 +73,13 @@ TEST(RequestRecordLayout, NewCopiedAndInboxRecords) {
     WGREQUEST cut(nullptr, longMaker.c_str(), nullptr, 1, 0, 2, 3, 5);
     EXPECT_EQ(std::string(cut.maker), std::string(31, 'm'));
     EXPECT_EQ(cut.makerAddress[0], '\0');
-    EXPECT_EQ(cut.action, kActionChange);
+    EXPECT_EQ(+cut.action, kActionChange);
 
     WGREQUEST golden = GoldenRequest();
     EXPECT_EQ(RecordBytes(WGREQUEST(&golden)), RecordBytes(golden));
     WGINBOXITEM item(&golden, 0, 9);
     EXPECT_EQ(RecordBytes(item.request), RecordBytes(golden));
-    EXPECT_EQ(item.recordNumber, 9);
+    EXPECT_EQ(+item.recordNumber, 9);
 }
 
 TEST(RequestRecordLayout, MakerKeyCutsTheInviteeToThirtyCharacters) {
@@ -195,7 +195,7 @@ TEST_F(RequestFiles, StoreWritesTheRecordItsKeysItsOwnMemosAndRaisesTheFlag) {
     ASSERT_EQ(records.size(), 2u);
     EXPECT_NE(records[0].appointment.noteId, records[1].appointment.noteId);  // each invitee has his own copy
     for (const WGREQUEST& record : records) {
-        EXPECT_EQ(record.appointment.requestNumber, 41);
+        EXPECT_EQ(+record.appointment.requestNumber, 41);
         EXPECT_EQ(SiteMemo(record.appointment.noteId), "Bring the figures");
         EXPECT_EQ(SiteMemo(record.inviteeListId), "Bob, Carol");
     }
@@ -203,9 +203,9 @@ TEST_F(RequestFiles, StoreWritesTheRecordItsKeysItsOwnMemosAndRaisesTheFlag) {
     EXPECT_EQ(MakerKeys(), (std::vector<std::string>{maker + "Bob", maker + "Carol"}));
     EXPECT_EQ(InviteeKeys(), (std::vector<std::string>{"Bob" + std::string(29, ' ') + "73800036",
                                                        "Carol" + std::string(27, ' ') + "73800036"}));
-    EXPECT_EQ(site_.Member("Bob").newRequests, 1);
-    EXPECT_EQ(site_.Member("Carol").newRequests, 1);
-    EXPECT_EQ(site_.Member("Alice").newRequests, 0);
+    EXPECT_EQ(+site_.Member("Bob").newRequests, 1);
+    EXPECT_EQ(+site_.Member("Carol").newRequests, 1);
+    EXPECT_EQ(+site_.Member("Alice").newRequests, 0);
 }
 
 TEST_F(RequestFiles, StoreWithoutBlocksLeavesNoStaleMemoIdsAndRaisesNoPhantomMember) {
@@ -215,8 +215,8 @@ TEST_F(RequestFiles, StoreWithoutBlocksLeavesNoStaleMemoIdsAndRaisesNoPhantomMem
     ASSERT_EQ(StoreRequest(0, &request, nullptr, 0, nullptr, 0, 1), 1);
     std::vector<WGREQUEST> records = Records();
     ASSERT_EQ(records.size(), 1u);
-    EXPECT_EQ(records[0].appointment.noteId, kNoSiteNote);
-    EXPECT_EQ(records[0].inviteeListId, kNoInviteeList);
+    EXPECT_EQ(+records[0].appointment.noteId, kNoSiteNote);
+    EXPECT_EQ(+records[0].inviteeListId, kNoInviteeList);
     WGMEMBER none;
     EXPECT_FALSE(GETWORKGROUPMEMBER(site_.Site().c_str(), "Dave", &none));
 }
@@ -231,7 +231,7 @@ TEST_F(RequestFiles, StoreRefusesARequestWithoutANumberAndBusyFiles) {
     EXPECT_EQ(StoreRequest(0, &request, nullptr, 0, nullptr, 0, 1), 0);  // waits, then gives up
     held.reset();
     EXPECT_TRUE(Records().empty());
-    EXPECT_EQ(site_.Member("Bob").newRequests, 0);
+    EXPECT_EQ(+site_.Member("Bob").newRequests, 0);
 }
 
 TEST_F(RequestFiles, SecondOpenerInTheSameProgramWaitsAndIsToldTheFilesAreBusy) {
@@ -269,7 +269,7 @@ TEST_F(RequestFiles, DeleteRemovesOnlyTheRecordOfItsRequestNumberAndInvitee) {
 
     std::vector<WGREQUEST> left = Records();
     ASSERT_EQ(left.size(), 2u);
-    EXPECT_EQ(left[0].appointment.requestNumber, 42);
+    EXPECT_EQ(+left[0].appointment.requestNumber, 42);
     EXPECT_EQ(left[1].appointment.Member(), sharedStart + "X");
     EXPECT_EQ(SiteMemo(stored[0].appointment.noteId), "<none>");
     EXPECT_EQ(SiteMemo(stored[3].appointment.noteId), "<none>");
@@ -285,16 +285,16 @@ TEST_F(RequestFiles, OfflineStoreGoesToTheRequestLogWithHostNotes) {
     EXPECT_EQ(StoreRequest(0, &request, notes, 14, nullptr, 0, 1), 1);
     GlobalFree(notes);
     EXPECT_FALSE(std::filesystem::exists(site_.Site() + "wgreques.fil"));
-    EXPECT_EQ(site_.Member("Bob").newRequests, 0);
+    EXPECT_EQ(+site_.Member("Bob").newRequests, 0);
 
     std::unique_ptr<CIndexedDataFile> log(OpenRequestLog());
     ASSERT_NE(log, nullptr);
     WGREQLOGRECORD logged;
     ASSERT_EQ(access_read_record(log->DataHandle(), 1, &logged), ACCESS_OK);
-    EXPECT_EQ(logged.request.appointment.requestNumber, 41);
+    EXPECT_EQ(+logged.request.appointment.requestNumber, 41);
     EXPECT_EQ(std::string(logged.workgroup), testsupport::kSiteWorkgroup);
-    EXPECT_EQ(logged.raiseFlag, 1);
-    EXPECT_EQ(logged.request.inviteeListId, 0);
+    EXPECT_EQ(+logged.raiseFlag, 1);
+    EXPECT_EQ(+logged.request.inviteeListId, 0);
     EXPECT_EQ(alice_->HostNote(logged.request.appointment.noteId), "Offline notes");
 }
 
@@ -307,7 +307,7 @@ TEST_F(RequestFiles, OfflineSiteAppointmentGoesToTheAppointmentLog) {
     ASSERT_NE(log, nullptr);
     WGLOGRECORD logged;
     ASSERT_EQ(access_read_record(log->DataHandle(), 1, &logged), ACCESS_OK);
-    EXPECT_EQ(logged.action, kLogActionAdd);
+    EXPECT_EQ(+logged.action, kLogActionAdd);
     EXPECT_EQ(RecordBytes(logged.appointment), RecordBytes(appointment));
 }
 

@@ -11,8 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "groupsched/workgroup.h"
+#include "groupsched/module/module_state.h"
 #include "groupsched/requests/request_tag.h"
+#include "groupsched/workgroup.h"
 #include "host/access.h"
 #include "host/kvapi.h"
 #include "host/kvhost.h"

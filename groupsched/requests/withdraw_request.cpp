@@ -1,0 +1,77 @@
+#include "groupsched/requests/withdraw_request.h"
+
+#include <memory>
+#include <string>
+
+#include "groupsched/members/member_files.h"
+#include "groupsched/members/new_request_flag.h"
+#include "groupsched/records/site_keys.h"
+#include "groupsched/requests/request_files.h"
+#include "groupsched/requests/request_key_walk.h"
+#include "groupsched/requests/request_keys.h"
+#include "groupsched/requests/request_tag.h"
+#include "groupsched/site/site_lock.h"
+#include "host/access.h"
+
+namespace {
+
+constexpr int kWorkgroup = 0;
+
+void WithdrawSiteRecords(const WGREQUEST& request, bool notifyInvitees) {
+    std::unique_ptr<CWGMEMBERFILES> members(OpenMemberFilesForWorkgroup(kWorkgroup, TRUE));
+    if (!members) return;
+    std::unique_ptr<CREQUESTFILES> files(OpenRequestFilesForWorkgroup(kWorkgroup));
+    if (!files) return;
+    RequestKeyWalk walk(files->MakerIndex()->KeyHandle(), MakerKeyPrefix(request), kMakerKeyLength);
+    for (bool found = walk.First(); found;) {
+        WGREQUEST stored;
+        if (!files->ReadRequest(walk.RecordNumber(), &stored) ||
+            stored.appointment.requestNumber != request.appointment.requestNumber) {
+            found = walk.Next();
+            continue;
+        }
+        if (notifyInvitees) {
+            stored.action = kActionDelete;
+            stored.status = kStatusNew;
+            // The tag covers the action.
+            TagRequestForInvitee(stored);
+            files->RewriteRequest(walk.RecordNumber(), stored);
+            RaiseNewRequestFlag(*members, stored.appointment.Member());
+            found = walk.Next();
+        } else {
+            DeleteRequestMemos(kWorkgroup, stored);
+            files->DeleteRequest(walk.RecordNumber(), stored);
+            found = walk.After(walk.Key(), walk.RecordNumber());
+        }
+    }
+}
+
+// Deletes the outbox entry of the request: same day, start slot, description and request number.
+bool RemoveOutboxEntry(const WGREQUEST& request) {
+    std::unique_ptr<CIndexedDataFile> outbox(OpenOutboxList());
+    if (!outbox) return false;
+    RequestKeyWalk walk(outbox->KeyHandle(), OutboxKey(request), kOutboxKeyLength);
+    for (bool found = walk.First(); found && walk.Key() == OutboxKey(request); found = walk.Next()) {
+        WGREQUEST sent;
+        LONG recordNumber = walk.RecordNumber();
+        if (access_read_record(outbox->DataHandle(), recordNumber, &sent) != ACCESS_OK ||
+            sent.appointment.requestNumber != request.appointment.requestNumber) {
+            continue;
+        }
+        char key[kOutboxKeyLength + 1];
+        CopyKey(walk.Key(), key, sizeof key);
+        outbox->DeleteRecord(&recordNumber, key);
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+SHORT WithdrawRequest(const WGREQUEST* request, SHORT notifyInvitees) {
+    if (!request) return 0;
+    if (!BEGINSITELOCK(FALSE, FALSE, nullptr, nullptr)) return 0;
+    WithdrawSiteRecords(*request, notifyInvitees != 0);
+    ENDSITELOCK();
+    return RemoveOutboxEntry(*request) ? 1 : 0;
+}
