@@ -110,6 +110,11 @@ BOOL VerifyMemberPassword(const WGMEMBER* member, int level, const char* typed) 
                                    secrets::PasswordCase::IgnoreCase);
 }
 
+std::string MemberPasswordVerifier(const WGMEMBER* member, int level) {
+    if (!member || !HasPasswordVerifiers(*member) || !MemberHasPassword(member, level)) return "";
+    return StoredForm(*member, level, ReadMark(*member).iterations);
+}
+
 BOOL ProtectMemberPasswords(WGMEMBER* member) {
     if (!member) return FALSE;
     if (HasPasswordVerifiers(*member)) return TRUE;

@@ -9,6 +9,8 @@
 // (case ignored) and are turned into verifiers when the record is saved.
 #pragma once
 
+#include <string>
+
 #include "groupsched/records/wg_member.h"
 #include "groupsched/settings/integer_setting.h"
 #include "win/windows.h"
@@ -25,6 +27,10 @@ BOOL MemberHasPassword(const WGMEMBER* member, int level);
 // 1 when the typed password is the member's at the level (case ignored); 0 for a level without
 // one.
 BOOL VerifyMemberPassword(const WGMEMBER* member, int level, const char* typed);
+// The member's verifier at the level in the stored hash form "$pbkdf2$ITER$SALT$HASH" (see
+// secrets/password_hash.h): what HashPassword makes of the password with this salt and count.
+// "" for a level without a password and for a legacy record.
+std::string MemberPasswordVerifier(const WGMEMBER* member, int level);
 // Turns a record's plain passwords into verifiers (a record that has them already is left as it
 // is); 0 when no random salt could be had, and the record is then unchanged.
 BOOL ProtectMemberPasswords(WGMEMBER* member);

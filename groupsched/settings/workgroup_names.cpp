@@ -11,6 +11,9 @@
 namespace {
 
 constexpr int kNameSize = 64;
+constexpr const char* kLoginPasswordKey = "PASSWORD";
+// Long enough for the stored hash form.
+constexpr int kStoredHashSize = 256;
 
 std::string NameKey(int index) { return "WORKGROUPNAME#" + std::to_string(index); }
 
@@ -59,7 +62,15 @@ std::string LoginNameText() {
 BOOL SaveLoginName(int, const char* name) { return WriteTextSetting("LOGINNAME", name); }
 
 BOOL SaveLoginPassword(int, const char* password) {
-    if (password == nullptr || password[0] == '\0') return WriteTextSetting("PASSWORD", "");
+    if (password == nullptr || password[0] == '\0') return SaveLoginPasswordHash("");
     auto hash = secrets::HashPassword(password, secrets::PasswordCase::IgnoreCase);
-    return hash && WriteTextSetting("PASSWORD", hash->c_str());
+    return hash && SaveLoginPasswordHash(hash->c_str());
+}
+
+BOOL SaveLoginPasswordHash(const char* stored) { return WriteTextSetting(kLoginPasswordKey, stored ? stored : ""); }
+
+std::string SavedLoginPasswordHash() {
+    char stored[kStoredHashSize] = {};
+    ReadTextSetting(kLoginPasswordKey, "", stored, sizeof stored);
+    return stored;
 }

@@ -23,5 +23,9 @@ int GetLoginName(int index, char* buffer, int size);
 std::string LoginNameText();
 BOOL SaveLoginName(int index, const char* name);
 // PASSWORD: a salted one-way hash of the upper-cased password, "" for an empty one (nothing
-// saved). Never read back.
+// saved).
 BOOL SaveLoginPassword(int index, const char* password);
+// PASSWORD written as given: a stored hash form made elsewhere, or "" for none.
+BOOL SaveLoginPasswordHash(const char* stored);
+// PASSWORD as stored, "" when none (the log-in compares it with the member's verifier).
+std::string SavedLoginPasswordHash();

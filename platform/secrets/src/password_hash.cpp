@@ -68,4 +68,8 @@ bool VerifyPassword(std::string_view password, std::string_view stored, Password
 
 bool IsPasswordHash(std::string_view stored) { return stored.starts_with(kPasswordHashPrefix); }
 
+bool SameStoredHash(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && CRYPTO_memcmp(a.data(), b.data(), a.size()) == 0;
+}
+
 }  // namespace secrets

@@ -24,5 +24,8 @@ std::optional<std::string> HashPassword(std::string_view password, PasswordCase 
 bool VerifyPassword(std::string_view password, std::string_view stored, PasswordCase rule);
 // True when the stored value has the hash's prefix; anything else is a legacy plain value.
 bool IsPasswordHash(std::string_view stored);
+// True when two stored forms are the same text; texts of equal length are compared in constant
+// time.
+bool SameStoredHash(std::string_view a, std::string_view b);
 
 }  // namespace secrets

@@ -1,0 +1,35 @@
+// CAdminPasswordDlg: Create Administrator Password, a password and its confirmation, which must
+// agree (case ignored) before OK ends the dialog.
+#pragma once
+
+#include <string>
+
+#include "afx/afxwin.h"
+
+#pragma GCC visibility push(hidden)
+
+class CAdminPasswordDlg : public CDialog {
+public:
+    // The most characters each field takes.
+    static constexpr int kPasswordLength = 15;
+
+    explicit CAdminPasswordDlg(CWnd* pParent);
+
+    // After OK: the password typed.
+    const std::string& GetPassword() const { return m_password; }
+
+protected:
+    BOOL OnInitDialog() override;
+    void OnOK() override;
+    void OnHelp();
+    void OnDestroy();
+
+    DECLARE_MESSAGE_MAP()
+
+private:
+    std::string FieldText(int id) const;
+
+    std::string m_password;
+};
+
+#pragma GCC visibility pop
