@@ -1,0 +1,43 @@
+// Opening and closing the module.
+#include <string>
+
+#include "groupsched/appointments/workgroup_appointments.h"
+#include "groupsched/module/host_handles.h"
+#include "groupsched/module/host_interface/host_frame_wrapper.h"
+#include "groupsched/module/host_interface/module_exports.h"
+#include "groupsched/module/local_directory.h"
+#include "groupsched/module/module_state.h"
+#include "groupsched/module/poll_timer.h"
+#include "mailsvc/email.h"
+
+namespace {
+
+// The host's settings file as the host names it, cut to the buffer it is given.
+std::string AskHostSettingsFile(HWND frame) {
+    char path[kHostSettingsPathSize] = {};
+    SendMessage(frame, HM_GETINIFILE, kHostSettingsPathSize, reinterpret_cast<LPARAM>(path));
+    path[kHostSettingsPathSize - 1] = '\0';
+    return path;
+}
+
+}  // namespace
+
+SHORT GETCOMPATIBILITYVERSION(HOSTMODULEPARAMS*) { return MODULE_INTERFACE_VERSION; }
+
+SHORT OPENMODULE(HOSTMODULEPARAMS* params) {
+    teamcal::SetLocalDirectory(teamcal::CurrentDirectoryWithSeparator());
+    teamcal::SetHostHandles(params->frame, params->mdiClient, params->database);
+    SetHostNotesDatabase(static_cast<WORD>(params->database));
+    WrapHostFrame(params->frame, params->mdiClient);
+    teamcal::SetHostSettingsFile(AskHostSettingsFile(params->frame));
+    // The resource serial type is read here once resource bookings are part of the module.
+    teamcal::StartPolling();
+    // The purge of old outbox entries (PURGEOUTBOX) joins here with the outbox.
+    LOGINSERVICES();
+    return 1;
+}
+
+SHORT CLOSEMODULE(HOSTMODULEPARAMS*) {
+    LOGOUTSERVICES();
+    return 0;
+}
