@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "byte_holder.h"
 #include "groupsched/appointments/workgroup_appointments.h"
 #include "groupsched/site/site_lock.h"
 #include "host/kvhost.h"
@@ -135,22 +136,14 @@ TEST_F(HostAppointmentChanged, AChangeIsNotPublishedWhileAnotherProcessHoldsTheS
         TestHost host(SettingsFile(), Database());
         ASSERT_TRUE(host.Loaded());
         host.Open();
-        testsupport::Signal held, release;
-        const pid_t holder = testsupport::Spawn([&] {
-            if (!BEGINSITELOCK(FALSE, FALSE, nullptr, site_.Site().c_str())) return 1;
-            held.Raise();
-            release.Await();
-            ENDSITELOCK();
-            return 0;
-        });
-        ASSERT_EQ(held.Await(), 1);
+        testsupport::ByteHolder holder(site_.Site(), kSiteLockByte);  // another process holds the site lock
+        ASSERT_TRUE(holder.Held());
         TAGAPPOINTSTRUCT record = Appointment("Lunch", 48);
         APPTCHANGENOTIFY told{};
         ASSERT_TRUE(kvhost_user_add_appointment(Database(), &record, &told));
         EXPECT_EQ(host.Notify(MM_APPOINTMENTCHANGED, 0, Told(told)), 0u);
         EXPECT_EQ(host.Notify(MM_SCHEDULECHANGED), 0u);
-        release.Raise();
-        EXPECT_EQ(testsupport::ExitCodeOf(holder), 0);
+        EXPECT_TRUE(holder.Release());
         EXPECT_EQ(Published(), std::vector<std::string>{}) << "skipped without a word, and not retried";
     });
 }

@@ -193,7 +193,7 @@ TEST_F(RequestFiles, StoreWritesTheRecordItsKeysItsOwnMemosAndRaisesTheFlag) {
 
     std::vector<WGREQUEST> records = Records();
     ASSERT_EQ(records.size(), 2u);
-    EXPECT_NE(records[0].appointment.noteId, records[1].appointment.noteId);  // each invitee has his own copy
+    EXPECT_NE(+records[0].appointment.noteId, +records[1].appointment.noteId);  // each invitee has his own copy
     for (const WGREQUEST& record : records) {
         EXPECT_EQ(+record.appointment.requestNumber, 41);
         EXPECT_EQ(SiteMemo(record.appointment.noteId), "Bring the figures");

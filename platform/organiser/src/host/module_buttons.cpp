@@ -2,6 +2,7 @@
 #include "module_buttons.h"
 
 #include "host/module_contract.h"
+#include "host_window_class.h"
 #include "win/windows.h"
 
 namespace corvan {
@@ -27,23 +28,10 @@ LRESULT CALLBACK ButtonProc(HWND button, UINT message, WPARAM wParam, LPARAM lPa
     }
 }
 
-// Registered on first use; a layer reset throws the class away, so it is looked for each time.
-void RegisterButtonClass() {
-    WNDCLASS wc;
-    if (GetClassInfo(GetModuleHandle(nullptr), kButtonClass, &wc)) return;
-    wc = WNDCLASS{};
-    wc.lpfnWndProc = ButtonProc;
-    wc.hInstance = GetModuleHandle(nullptr);
-    wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
-    wc.hbrBackground = HBRUSH(GetStockObject(LTGRAY_BRUSH));
-    wc.lpszClassName = kButtonClass;
-    RegisterClass(&wc);
-}
-
 }  // namespace
 
 HWND CreateModuleButton(HWND frame, int k, int place, HICON icon) {
-    RegisterButtonClass();
+    RegisterHostWindowClass(kButtonClass, ButtonProc);
     HWND button = CreateWindow(kButtonClass, "", WS_CHILD | WS_VISIBLE | WS_BORDER, 2 + place * (kModuleButtonSize + 2), 2,
                                kModuleButtonSize, kModuleButtonSize, frame,
                                ChildId(static_cast<WORD>(kOpenModuleCommandBase + k)), GetModuleHandle(nullptr), nullptr);

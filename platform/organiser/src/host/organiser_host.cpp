@@ -6,6 +6,7 @@
 #include "host/kvapi.h"
 #include "host/kvhost.h"
 #include "host_menus.h"
+#include "host_window_class.h"
 #include "module_buttons.h"
 #include "status_bar.h"
 #include "win/windows.h"
@@ -37,18 +38,6 @@ LRESULT CALLBACK ClientProc(HWND client, UINT message, WPARAM wParam, LPARAM lPa
     return result;
 }
 
-void RegisterFrameClass() {
-    WNDCLASS wc;
-    if (GetClassInfo(GetModuleHandle(nullptr), kFrameClass, &wc)) return;
-    wc = WNDCLASS{};
-    wc.lpfnWndProc = FrameProc;
-    wc.hInstance = GetModuleHandle(nullptr);
-    wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
-    wc.hbrBackground = HBRUSH(GetStockObject(LTGRAY_BRUSH));
-    wc.lpszClassName = kFrameClass;
-    RegisterClass(&wc);
-}
-
 }  // namespace
 
 OrganiserHost::OrganiserHost(HostHome home) : home_(std::move(home)) {}
@@ -70,7 +59,7 @@ bool OrganiserHost::Start(std::string& error) {
 }
 
 bool OrganiserHost::MakeFrame(std::string& error) {
-    RegisterFrameClass();
+    RegisterHostWindowClass(kFrameClass, FrameProc);
     frame_ = CreateWindow(kFrameClass, kFrameTitle, WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN, 0, 0, 800, 560, HWND(),
                           HMENU(), GetModuleHandle(nullptr), nullptr);
     if (!frame_) {
