@@ -3,6 +3,8 @@
 
 #include <string>
 
+#include "win/scripted_user.h"
+
 namespace testsupport {
 
 // Every failure and every unused expectation of the scripted user, one per line; empty when the

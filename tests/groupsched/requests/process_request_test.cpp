@@ -9,12 +9,15 @@
 #include "groupsched/filelayer/file_lock.h"
 #include "groupsched/filelayer/lock_file.h"
 #include "groupsched/requests/process_request.h"
+#include "groupsched/requests/request_answers.h"
 #include "groupsched/requests/request_tag.h"
+#include "groupsched/requests/request_view_dlg.h"
 #include "groupsched/requests/update_requests.h"
 #include "groupsched/requests/withdraw_request.h"
 #include "groupsched/site/site_lock.h"
 #include "byte_holder.h"
 #include "process_request_fixture.h"
+#include "script_checks.h"
 #include "win/recorder.h"
 
 namespace {
@@ -145,6 +148,32 @@ TEST_F(ProcessRequests, WithoutFullAccessTheRequestWaitsInTheInbox) {
     // Each update lists the inbox anew.
     UpdateRequests();
     EXPECT_EQ(panes_.InboxNumbers(), std::vector<LONG>{141});
+}
+
+// The user reads the waiting request in the request view and confirms it: the same result as a
+// request applied at once.
+TEST_F(ProcessRequests, AWaitingRequestConfirmedInTheRequestViewEntersTheSchedule) {
+    Deliver(*a_, RequestFor("A", "C", 142, kMorning, kAccessReadOnly), "Agenda", "A\nC");
+    c_->Activate();
+    HWND window = MakeModuleWindow();
+    UpdateRequests();
+    ASSERT_EQ(panes_.InboxNumbers(), std::vector<LONG>{142});
+    WGINBOXITEM item = panes_.inbox[0];
+
+    layer::script::ExpectDialog(IDD_REQUEST_CONFIRM).Click(IDC_REQUEST_CONFIRM);
+    CRequestViewDlg dialog(item.workgroupIndex, &item.request, IDD_REQUEST_CONFIRM, CWnd::FromHandle(window));
+    ASSERT_EQ(dialog.DoModal(), IDC_REQUEST_CONFIRM);
+    EXPECT_SCRIPT_DONE();
+    EXPECT_EQ(AcceptRequest(item.workgroupIndex, &item.request, item.recordNumber, nullptr), 1);
+
+    std::vector<TAGAPPOINTSTRUCT> host = c_->HostAppointments();
+    ASSERT_EQ(host.size(), 1u);
+    EXPECT_EQ(c_->HostNote(host[0].noteId), "Agenda\nInvitees:\nA\nC");
+    WGREQUEST stored = SiteRequest(Site(), "C", 142);
+    EXPECT_EQ(+stored.status, kStatusConfirmed);
+    EXPECT_EQ(+stored.appointment.hostId, +host[0].id);
+    EXPECT_EQ(+SiteAppointments(Site(), "C").at(0).requested, 0);
+    DestroyWindow(window);
 }
 
 // Records claiming full access that the invitee's own key does not prove.
