@@ -8,3 +8,5 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 mkdir -p "$top/out"
 "$top/build/bin/dialog_demo" | tee "$top/out/transcript.txt"
 "$top/build/bin/picture_demo" "$top/out" | tee "$top/out/pictures.txt"
+# The several-user session (two corvan processes on one site), appended to the transcript.
+"$top/examples/group_session/run_session.sh" "$top/build" "$top/out"

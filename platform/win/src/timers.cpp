@@ -27,8 +27,10 @@ struct TimerState {
     std::uint64_t nextOrder = 0;
 };
 
+// Never destroyed: a module library that stays mapped to the end kills its timers from its own
+// static destructors, which may run after this file's.
 TimerState& State() {
-    static TimerState state;
+    static TimerState& state = *new TimerState;
     return state;
 }
 

@@ -1,0 +1,130 @@
+// The host program corvan on a real X server: `corvan --display` shows on Xvfb exactly the screen
+// the same home gives headless (the frame with its caption and menu bar), and ends with 0 when
+// its X window is closed. Skipped where Xvfb is not installed.
+#include <stdlib.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <thread>
+
+#include "test_processes.h"
+#include "win/gdi_screen.h"
+#include "x_server.h"
+
+namespace {
+
+constexpr int kScreenWidth = 1024;
+constexpr int kScreenHeight = 768;
+constexpr int kWaitMs = 30000;  // generous: sanitizer builds on a busy machine are slow
+constexpr const char* kXWindowTitle = "Corvan";
+constexpr COLORREF kActiveCaption = RGB(0, 0, 128);
+// A point of the frame's caption bar, and the menu bar's first item ("File"), in screen pixels.
+constexpr POINT kCaption{200, 10};
+constexpr RECT kFirstMenuItem{8, 25, 32, 38};
+constexpr COLORREF kMenuText = RGB(0, 0, 0);
+
+int PixelsOf(const layer::Picture& picture, const RECT& area, COLORREF colour) {
+    int count = 0;
+    for (int y = area.top; y < area.bottom; ++y)
+        for (int x = area.left; x < area.right; ++x) count += picture.At(x, y) == colour;
+    return count;
+}
+
+int DifferingPixels(const layer::Picture& a, const layer::Picture& b) {
+    if (a.width != b.width || a.height != b.height) return -1;
+    int count = 0;
+    for (std::size_t i = 0; i < a.pixels.size(); ++i) count += a.pixels[i] != b.pixels[i];
+    return count;
+}
+
+template <typename Condition>
+bool PollUntil(Condition condition) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kWaitMs);
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() >= deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return true;
+}
+
+class CorvanDisplayTest : public testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        const std::string xvfb = x11test::FindOnPath("Xvfb");
+        if (xvfb.empty()) {
+            skipWhy_ = "Xvfb is not installed";
+            return;
+        }
+        server_ = std::make_unique<x11test::XServer>();
+        if (!server_->Start(xvfb, kScreenWidth, kScreenHeight, startFailure_)) server_.reset();
+    }
+    static void TearDownTestSuite() { server_.reset(); }
+
+    void SetUp() override {
+        if (!skipWhy_.empty()) GTEST_SKIP() << skipWhy_;
+        ASSERT_TRUE(server_) << startFailure_;
+        std::string pattern = testing::TempDir() + "corvan_display_XXXXXX";
+        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+        scratch_ = pattern;
+    }
+    void TearDown() override {
+        x11test::Stop(corvan_);
+        if (!scratch_.empty()) std::filesystem::remove_all(scratch_);
+    }
+
+    // corvan on a fresh home of the scratch directory with no module; its output into files.
+    pid_t StartCorvan(const std::string& home, const std::vector<std::string>& extra, const std::string& display) {
+        std::vector<std::string> argv = {CORVAN_PROGRAM, "--home", scratch_ + "/" + home, "--no-modules", "--user",
+                                         "Display Test"};
+        argv.insert(argv.end(), extra.begin(), extra.end());
+        return x11test::StartProgram(argv, display, scratch_ + "/" + home + ".out", scratch_ + "/" + home + ".err");
+    }
+    std::string Output(const std::string& home) const {
+        return x11test::ReadFile(scratch_ + "/" + home + ".out") + x11test::ReadFile(scratch_ + "/" + home + ".err");
+    }
+
+    // The screen the same kind of home shows headless, as corvan's own picture of it.
+    layer::Picture HeadlessScreen() {
+        const std::string script = scratch_ + "/headless.script", picture = scratch_ + "/headless.png";
+        std::ofstream(script) << "picture screen " << picture << "\n";
+        const pid_t headless = StartCorvan("headless", {"--script", script}, "");
+        EXPECT_EQ(x11test::WaitForExit(headless, kWaitMs), 0) << Output("headless");
+        return layer::ReadPicture(picture).value_or(layer::Picture{});
+    }
+
+    inline static std::unique_ptr<x11test::XServer> server_;
+    inline static std::string skipWhy_;
+    inline static std::string startFailure_;
+    std::string scratch_;
+    pid_t corvan_ = -1;
+};
+
+TEST_F(CorvanDisplayTest, ShowsTheFrameOnTheDisplayAndEndsWhenItsWindowIsClosed) {
+    const layer::Picture expected = HeadlessScreen();
+    ASSERT_EQ(expected.width, kScreenWidth);
+    ASSERT_EQ(expected.At(kCaption.x, kCaption.y), kActiveCaption) << "the headless frame has no active caption";
+
+    corvan_ = StartCorvan("display", {"--display"}, server_->DisplayName());
+    ASSERT_GT(corvan_, 0);
+    ::Window window = 0;
+    ASSERT_TRUE(PollUntil([&] { return (window = server_->FindWindow(kXWindowTitle)) != 0; })) << Output("display");
+    layer::Picture shot;
+    PollUntil([&] {
+        shot = server_->Screenshot();
+        return DifferingPixels(shot, expected) == 0;
+    });
+    ASSERT_TRUE(layer::WritePicture(shot, testing::TempDir() + "corvan_display.png"));
+    EXPECT_EQ(shot.At(kCaption.x, kCaption.y), kActiveCaption);
+    EXPECT_GT(PixelsOf(shot, kFirstMenuItem, kMenuText), 0) << "no menu bar text";
+    EXPECT_EQ(DifferingPixels(shot, expected), 0) << "see " << testing::TempDir() << "corvan_display.png";
+
+    server_->RequestClose(window);
+    EXPECT_EQ(x11test::WaitForExit(corvan_, kWaitMs), 0) << Output("display");
+    corvan_ = -1;
+}
+
+}  // namespace
