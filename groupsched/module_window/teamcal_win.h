@@ -1,34 +1,99 @@
 // CTeamCalWin: TEAMCAL's module window, the one MDI child that the host shows for the module.
-// While it exists the module-wide window pointer names it, so that the network update, the help
-// and the boxes of the module have it; when it goes the host is told (HM_MODULEWINDOWCLOSED).
-// Module commands from the host's menu arrive as MM_MENUCOMMAND and run as WM_COMMAND.
+// From top to bottom it holds the button bar, the schedule view and, below the box splitter, at
+// most one pane: the inbox or the outbox. It logs the user in when it is made, dispatches the
+// module's commands from the host's menu (MM_MENUCOMMAND runs as WM_COMMAND) and its button bar,
+// and answers the host's window messages. While it exists the module-wide window pointer names
+// it; when it goes the host is told (HM_MODULEWINDOWCLOSED). INBOX, OUTBOX and BOX HEIGHT keep
+// its pane for the next window, ViewAllUsers its view-all-members value.
 #pragma once
 
+#include <memory>
+
 #include "afx/frame.h"
+#include "groupsched/connection/connection_view.h"
 #include "host/module_contract.h"
 
 #pragma GCC visibility push(hidden)
 
-class CTeamCalWin : public CMDIChildWnd {
+class CGroupButtonBar;
+class CInboxWnd;
+class CMemberScheduleView;
+class COutboxWnd;
+class CSplitterBar;
+
+class CTeamCalWin : public CMDIChildWnd, public teamcal::ConnectionView {
 public:
-    CTeamCalWin() = default;
+    CTeamCalWin();
+    ~CTeamCalWin() override;
 
     // Makes the window in the host's rectangle with the host's style bits and the module's own,
     // under the host-frame wrapper; its handle, or 0 (and no object left) when it was not made.
     static HWND Make(const HOSTMODULEPARAMS& params, CMDIFrameWnd* parent);
 
+    // teamcal::ConnectionView
+    int ViewAllMembers() const override { return m_viewAllMembers; }
+    void SetViewAllMembers(int viewAll) override;
+    void AddWorkgroupEntry(int workgroupIndex, bool online) override;
+    void RemoveWorkgroupEntries(int workgroupIndex) override;
+    void ReloadOutbox() override;
+
 protected:
     int OnCreate(LPCREATESTRUCT lpCreateStruct);
     void OnDestroy();
+    void OnSize(UINT nType, int cx, int cy);
     void OnPaint();
+    BOOL OnEraseBkgnd(CDC* pDC);
+    void OnSetFocus(CWnd* pOldWnd);
     LRESULT OnMenuCommand(WPARAM wParam, LPARAM lParam);
     LRESULT OnUpdateMenuState(WPARAM wParam, LPARAM lParam);
+    LRESULT OnNetworkUpdateMessage(WPARAM wParam, LPARAM lParam);
+    LRESULT OnAnsweredWithZero(WPARAM wParam, LPARAM lParam);
     void PostNcDestroy() override;
+
+    // Commands (teamcal_win_commands.cpp).
+    void OnHelpButton();
+    void OnCurrentTopic();
+    void OnCommandWithoutAction();
+    void OnGetNewRequests();
+    void OnRefreshSchedules();
+    void OnLocateGroupFiles();
+    void OnViewAllMembers();
+    void OnViewInbox();
+    void OnViewOutbox();
+    void OnCaptureMembers();
+    void OnBoxSplitterMoved();
 
     DECLARE_MESSAGE_MAP()
 
 private:
+    // Panes and the box splitter (teamcal_win_panes.cpp).
+    CRect ClientRect() const;
+    // Lays the children out for the client size: the view under the bar and, with a pane, the
+    // splitter and the pane below it.
+    void LayOut(int width, int height);
+    void LayOutForClientSize();
+    // Makes the splitter (its place from BOX HEIGHT, the suggestion as default) or, when it
+    // exists, moves it to the suggested top; the splitter's top.
+    int PlaceBoxSplitter(int suggestedTop);
+    void RemoveBoxSplitter();
+    void ShowInboxPane(const CRect& rect);
+    void ShowOutboxPane(const CRect& rect);
+    void HideInboxPane();
+    void HideOutboxPane();
+    CRect PaneRect(CWnd& pane) const;
+    // The waiting requests applied while the inbox is shown.
+    void ApplyWaitingRequests();
+
+    std::unique_ptr<CMemberScheduleView> m_scheduleView;
+    std::unique_ptr<CInboxWnd> m_inbox;
+    std::unique_ptr<COutboxWnd> m_outbox;
+    int m_viewAllMembers;
+    bool m_inboxShown = false;
+    bool m_outboxShown = false;
     SHORT m_hostWindowNumber = 0;
+    std::unique_ptr<CGroupButtonBar> m_buttonBar;
+    std::unique_ptr<CSplitterBar> m_boxSplitter;
+    int m_boxHeight;
     bool* m_deleted = nullptr;  // set when the object goes while Make still waits on it
 };
 

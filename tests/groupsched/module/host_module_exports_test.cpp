@@ -185,7 +185,7 @@ TEST_F(HostModule, HelpOpensOnlyWithTheWindowAndAnswersForEveryListedCommand) {
         EXPECT_EQ(host.Help(1011), 0);
         EXPECT_TRUE(layer::RecordedOf("help").empty()) << "no help without the module window";
 
-        HWND window = host.MakeWindow();
+        HWND window = host.MakeWindowWithoutSite();
         ASSERT_TRUE(window);
         layer::ClearRecording();
         struct Case {

@@ -53,7 +53,7 @@ TEST_F(ModuleWindow, IsAnMdiChildOfTheHostsClientInTheHostsRectangle) {
         TestHost host(home_.SettingsFile());
         ASSERT_TRUE(host.Loaded());
         host.Open();
-        HWND window = host.MakeWindow();
+        HWND window = host.MakeWindowWithoutSite();
         ASSERT_TRUE(window);
         EXPECT_EQ(GetParent(window), host.Client());
         char title[64] = {};
@@ -106,7 +106,7 @@ TEST_F(ModuleWindow, KeepsTheHostsStyleBits) {
         ASSERT_TRUE(host.Loaded());
         host.Open();
         host.Params()->style = WS_VSCROLL;
-        HWND window = host.MakeWindow();
+        HWND window = host.MakeWindowWithoutSite();
         ASSERT_TRUE(window);
         EXPECT_EQ(static_cast<DWORD>(GetWindowLong(window, GWL_STYLE)) & (kModuleStyle | WS_VSCROLL),
                   kModuleStyle | WS_VSCROLL);
@@ -121,7 +121,7 @@ TEST_F(ModuleWindow, ClosingTellsTheHostItsNumberAndTheWindowCanBeMadeAgain) {
         for (SHORT number : {SHORT{7}, SHORT{3}}) {
             host.Params()->windowNumber = number;
             host.Messages().clear();
-            HWND window = host.MakeWindow();
+            HWND window = host.MakeWindowWithoutSite();
             ASSERT_TRUE(window) << number;
             EXPECT_TRUE(MessagesOf(host.Messages(), HM_MODULEWINDOWCLOSED).empty());
             layer::ClearRecording();
@@ -138,20 +138,17 @@ TEST_F(ModuleWindow, ClosingTellsTheHostItsNumberAndTheWindowCanBeMadeAgain) {
     });
 }
 
-TEST_F(ModuleWindow, MenuCommandsRunAsCommandsAndTheModuleCommandsAreGreyed) {
+TEST_F(ModuleWindow, MenuCommandsRunAsCommandsAndTheHostsOwnCommandsAreLeftAlone) {
     InChild([&] {
         TestHost host(home_.SettingsFile());
         ASSERT_TRUE(host.Loaded());
         host.Open();
         HMENU menu = host.Menu();
         SetMenu(host.Frame(), menu);
-        HWND window = host.MakeWindow();
+        HWND window = host.MakeWindowWithoutSite();
         ASSERT_TRUE(window);
         EXPECT_EQ(SendMessage(window, MM_MENUCOMMAND, 1003, 0), SendMessage(window, WM_COMMAND, 1003, 0));
         EXPECT_EQ(SendMessage(window, MM_UPDATEMENUSTATE, 0, 0), 0);
-        for (UINT id : {1001u, 1002u, 1003u, 1005u, 1009u, 1010u, 1012u, 1015u, 1016u, 1018u, 1019u, 1020u, 1021u,
-                        40026u})
-            EXPECT_EQ(GetMenuState(menu, id, MF_BYCOMMAND) & MF_GRAYED, MF_GRAYED) << id;
         for (UINT id : {124u, 510u, 502u, 500u, 523u, 603u})
             EXPECT_EQ(GetMenuState(menu, id, MF_BYCOMMAND) & MF_GRAYED, 0u) << "the host's own command " << id;
     });

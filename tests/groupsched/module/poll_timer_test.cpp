@@ -6,6 +6,7 @@
 #include <string>
 
 #include "byte_holder.h"
+#include "pump.h"
 #include "groupsched/settings/group_settings.h"
 #include "groupsched/site/site_lock.h"
 #include "site_directory.h"
@@ -28,6 +29,7 @@ TEST_F(Poll, TheUpdateRunsAtTheIntervalsMinuteAndNotBefore) {
         ASSERT_TRUE(host.Loaded());
         host.Open();
         ASSERT_TRUE(host.MakeWindow());
+        testsupport::PumpMessages();  // the update that follows the window's creation
         for (int round = 0; round < 2; ++round) {
             RaiseFlag();
             layer::AdvanceClock(10 * kMinute - 1000);
@@ -51,7 +53,6 @@ TEST_F(Poll, NoUpdateRunsWhileThereIsNothingToRunItFor) {
     };
     for (const Case& c : cases) {
         SetNetworkInterval(c.interval);
-        RaiseFlag();
         InChild([&] {
             TestHost host(SettingsFile(), Database());
             ASSERT_TRUE(host.Loaded());
@@ -59,8 +60,10 @@ TEST_F(Poll, NoUpdateRunsWhileThereIsNothingToRunItFor) {
             if (c.window) {
                 HWND window = host.MakeWindow();
                 ASSERT_TRUE(window);
+                testsupport::PumpMessages();  // the update that follows the window's creation
                 if (c.closeWindow) SendMessage(host.Client(), WM_MDIDESTROY, window.value(), 0);
             }
+            RaiseFlag();
             layer::AdvanceClock(30 * kMinute);
             EXPECT_TRUE(FlagRaised()) << c.what;
             host.Close();
@@ -76,6 +79,7 @@ TEST_F(Poll, TheHostsNetworkUpdateRunsAtOnceAndGivesUpSilentlyOnABusySite) {
         ASSERT_TRUE(host.Loaded());
         host.Open();
         ASSERT_TRUE(host.MakeWindow());
+        testsupport::PumpMessages();
         RaiseFlag();
 
         testsupport::ByteHolder holder(site_.Site(), kSiteLockByte);  // another process holds the site lock
@@ -105,6 +109,7 @@ TEST_F(Poll, ASettingsPathTooLongForTheBufferIsCutAndEndsInNul) {
         ASSERT_TRUE(host.Loaded());
         EXPECT_EQ(host.Open(), 1);
         ASSERT_TRUE(host.MakeWindow());
+        testsupport::PumpMessages();
         RaiseFlag();
         layer::AdvanceClock(kMinute);
         EXPECT_FALSE(FlagRaised());

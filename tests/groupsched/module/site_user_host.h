@@ -1,22 +1,37 @@
 // One user of a fresh site, "anna", with the test host speaking for her: her settings file and her
-// host database are the ones the host hands the module.
+// host database are the ones the host hands the module. She saved her log-in password at her last
+// log-in, so the module window logs her in without asking.
 #pragma once
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
+#include "groupsched/connection/saved_login.h"
+#include "groupsched/members/member_passwords.h"
 #include "groupsched/members/new_request_flag.h"
+#include "groupsched/members/workgroup_members.h"
 #include "groupsched/module/module_state.h"
 #include "site_users.h"
 
 namespace testsupport {
 
 inline constexpr const char* kUser = "anna";
+inline constexpr const char* kUserPassword = "ANNA1";
 
 class SiteUserTest : public testing::Test {
 protected:
-    void SetUp() override { user_ = &site_.AddUser(kUser); }
+    void SetUp() override {
+        user_ = &site_.AddUser(kUser);
+        WriteIntegerSetting(kMemberHashIterations, 1000);
+        const WGMEMBER old = site_.Member(kUser);
+        WGMEMBER member("", kUser, "", "", "", kMemberUser);
+        std::snprintf(member.loginPassword, sizeof member.loginPassword, "%s", kUserPassword);
+        ASSERT_TRUE(ProtectMemberPasswords(&member));
+        ASSERT_TRUE(SAVEWORKGROUPMEMBER(site_.Site().c_str(), &member, &old, FALSE));
+        teamcal::SaveLoginPasswordFor(member, kUserPassword, true);
+    }
 
     const std::string& SettingsFile() const { return teamcal::HostSettingsFile(); }
     WORD Database() const { return user_->Database(); }

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "child_process.h"
+#include "groupsched/connection/connection_texts.h"
 #include "host/module_contract.h"
 #include "script_checks.h"
 #include "win/library.h"
@@ -90,6 +91,12 @@ public:
     SHORT Open() { return Bind<OPENMODULE_PROC>("OPENMODULE")(&params_); }
     SHORT Close() { return Bind<CLOSEMODULE_PROC>("CLOSEMODULE")(&params_); }
     HWND MakeWindow() { return Bind<CREATEMODULEWINDOW_PROC>("CREATEMODULEWINDOW")(&params_); }
+    // The window of a user who has no site yet: its log-in tells him so (string 47) and it opens
+    // offline.
+    HWND MakeWindowWithoutSite() {
+        layer::script::ExpectBox(teamcal::kNoSitePathString.text).Then(layer::script::Answer(IDOK));
+        return MakeWindow();
+    }
     HINSTANCE Info(LPSTR title, SHORT titleSize, LPSTR name, SHORT nameSize) {
         return Bind<GETMODULEINFO_PROC>("GETMODULEINFO")(&params_, title, titleSize, name, nameSize);
     }
