@@ -100,6 +100,16 @@ LRESULT CALLBACK ClientProc(HWND client, UINT message, WPARAM wParam, LPARAM lPa
             if (next) Activate(client, next);
             return 0;
         }
+        case WM_SETFOCUS: {
+            // The focus goes on to the active child, whose caption then shows it active again
+            // (after a dialog over the frame, for one).
+            HWND active = Clients()[client].active;
+            if (active && IsWindow(active) && !IsIconic(active)) {
+                SetFocus(active);
+                SendMessage(active, WM_NCPAINT, 0, 0);
+            }
+            return 0;
+        }
         case WM_NCDESTROY: Clients().erase(client); return 0;
         default: return DefWindowProc(client, message, wParam, lParam);
     }

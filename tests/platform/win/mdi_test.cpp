@@ -83,3 +83,19 @@ TEST_F(Mdi, ClosingAChildDestroysItThroughTheClient) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Mdi, FocusGivenToTheClientGoesOnToTheActiveChild) {
+    HWND a = Create("a", 7);
+    HWND b = Create("b", 8);
+    SetFocus(frame);  // as when the frame is active again after a dialog
+    SetFocus(client);
+    EXPECT_EQ(GetFocus(), b);
+    ShowWindow(b, SW_MINIMIZE);
+    SetFocus(client);
+    EXPECT_EQ(GetFocus(), client) << "a minimized child keeps no focus";
+    EXPECT_TRUE(IsWindow(a));
+}
+
+}  // namespace
