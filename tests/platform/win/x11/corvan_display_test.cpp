@@ -5,21 +5,21 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <memory>
-#include <thread>
 
 #include "test_processes.h"
 #include "win/gdi_screen.h"
-#include "x_server.h"
+#include "x_server_suite.h"
 
 namespace {
 
-constexpr int kScreenWidth = 1024;
-constexpr int kScreenHeight = 768;
-constexpr int kWaitMs = 30000;  // generous: sanitizer builds on a busy machine are slow
+using x11test::DifferingPixels;
+using x11test::kScreenWidth;
+using x11test::kWaitMs;
+using x11test::PollUntil;
+
 constexpr const char* kXWindowTitle = "Corvan";
 constexpr COLORREF kActiveCaption = RGB(0, 0, 128);
 // A point of the frame's caption bar, and the menu bar's first item ("File"), in screen pixels.
@@ -34,39 +34,11 @@ int PixelsOf(const layer::Picture& picture, const RECT& area, COLORREF colour) {
     return count;
 }
 
-int DifferingPixels(const layer::Picture& a, const layer::Picture& b) {
-    if (a.width != b.width || a.height != b.height) return -1;
-    int count = 0;
-    for (std::size_t i = 0; i < a.pixels.size(); ++i) count += a.pixels[i] != b.pixels[i];
-    return count;
-}
-
-template <typename Condition>
-bool PollUntil(Condition condition) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kWaitMs);
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() >= deadline) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    return true;
-}
-
-class CorvanDisplayTest : public testing::Test {
+class CorvanDisplayTest : public x11test::XServerSuite {
 protected:
-    static void SetUpTestSuite() {
-        const std::string xvfb = x11test::FindOnPath("Xvfb");
-        if (xvfb.empty()) {
-            skipWhy_ = "Xvfb is not installed";
-            return;
-        }
-        server_ = std::make_unique<x11test::XServer>();
-        if (!server_->Start(xvfb, kScreenWidth, kScreenHeight, startFailure_)) server_.reset();
-    }
-    static void TearDownTestSuite() { server_.reset(); }
-
     void SetUp() override {
-        if (!skipWhy_.empty()) GTEST_SKIP() << skipWhy_;
-        ASSERT_TRUE(server_) << startFailure_;
+        XServerSuite::SetUp();
+        if (!Ready()) return;
         std::string pattern = testing::TempDir() + "corvan_display_XXXXXX";
         ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
         scratch_ = pattern;
@@ -96,9 +68,6 @@ protected:
         return layer::ReadPicture(picture).value_or(layer::Picture{});
     }
 
-    inline static std::unique_ptr<x11test::XServer> server_;
-    inline static std::string skipWhy_;
-    inline static std::string startFailure_;
     std::string scratch_;
     pid_t corvan_ = -1;
 };
@@ -108,13 +77,13 @@ TEST_F(CorvanDisplayTest, ShowsTheFrameOnTheDisplayAndEndsWhenItsWindowIsClosed)
     ASSERT_EQ(expected.width, kScreenWidth);
     ASSERT_EQ(expected.At(kCaption.x, kCaption.y), kActiveCaption) << "the headless frame has no active caption";
 
-    corvan_ = StartCorvan("display", {"--display"}, server_->DisplayName());
+    corvan_ = StartCorvan("display", {"--display"}, Server().DisplayName());
     ASSERT_GT(corvan_, 0);
     ::Window window = 0;
-    ASSERT_TRUE(PollUntil([&] { return (window = server_->FindWindow(kXWindowTitle)) != 0; })) << Output("display");
+    ASSERT_TRUE(PollUntil([&] { return (window = Server().FindWindow(kXWindowTitle)) != 0; })) << Output("display");
     layer::Picture shot;
     PollUntil([&] {
-        shot = server_->Screenshot();
+        shot = Server().Screenshot();
         return DifferingPixels(shot, expected) == 0;
     });
     ASSERT_TRUE(layer::WritePicture(shot, testing::TempDir() + "corvan_display.png"));
@@ -122,7 +91,7 @@ TEST_F(CorvanDisplayTest, ShowsTheFrameOnTheDisplayAndEndsWhenItsWindowIsClosed)
     EXPECT_GT(PixelsOf(shot, kFirstMenuItem, kMenuText), 0) << "no menu bar text";
     EXPECT_EQ(DifferingPixels(shot, expected), 0) << "see " << testing::TempDir() << "corvan_display.png";
 
-    server_->RequestClose(window);
+    Server().RequestClose(window);
     EXPECT_EQ(x11test::WaitForExit(corvan_, kWaitMs), 0) << Output("display");
     corvan_ = -1;
 }

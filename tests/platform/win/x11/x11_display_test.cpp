@@ -3,9 +3,7 @@
 // in the test's own layer after the same input. Skipped where Xvfb is not installed.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <memory>
-#include <thread>
 
 #include "pump.h"
 #include "test_processes.h"
@@ -14,16 +12,18 @@
 #include "win/x11_display.h"
 #include "x11_demo_layout.h"
 #include "x11_demo_window.h"
-#include "x_server.h"
+#include "x_server_suite.h"
 
 namespace {
 
 using x11demo::CentreOnScreen;
 using x11demo::OnScreen;
 
-constexpr int kScreenWidth = 1024;
-constexpr int kScreenHeight = 768;
-constexpr int kWaitMs = 30000;  // generous: sanitizer builds on a busy machine are slow
+using x11test::DifferingPixels;
+using x11test::kScreenWidth;
+using x11test::kWaitMs;
+using x11test::PollUntil;
+
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 constexpr COLORREF kButtonFace = RGB(192, 192, 192);
 
@@ -70,13 +70,6 @@ BoxScreens ExpectedBoxScreens() {
     return screens;
 }
 
-int DifferingPixels(const layer::Picture& a, const layer::Picture& b) {
-    if (a.width != b.width || a.height != b.height) return -1;
-    int count = 0;
-    for (std::size_t i = 0; i < a.pixels.size(); ++i) count += a.pixels[i] != b.pixels[i];
-    return count;
-}
-
 bool RegionsDiffer(const layer::Picture& a, const layer::Picture& b, const RECT& client) {
     for (int y = client.top; y < client.bottom; ++y)
         for (int x = client.left; x < client.right; ++x) {
@@ -86,39 +79,16 @@ bool RegionsDiffer(const layer::Picture& a, const layer::Picture& b, const RECT&
     return false;
 }
 
-// Polls the condition until it holds or kWaitMs pass; the last result.
-template <typename Condition>
-auto PollUntil(Condition condition) {
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(kWaitMs);
-    auto result = condition();
-    while (!result && std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        result = condition();
-    }
-    return result;
-}
-
-class X11DisplayTest : public testing::Test {
+class X11DisplayTest : public x11test::XServerSuite {
 protected:
-    static void SetUpTestSuite() {
-        const std::string xvfb = x11test::FindOnPath("Xvfb");
-        if (xvfb.empty()) {
-            skipWhy_ = "Xvfb is not installed";
-            return;
-        }
-        server_ = std::make_unique<x11test::XServer>();
-        if (!server_->Start(xvfb, kScreenWidth, kScreenHeight, startFailure_)) server_.reset();
-    }
-    static void TearDownTestSuite() { server_.reset(); }
-
     void SetUp() override {
-        if (!skipWhy_.empty()) GTEST_SKIP() << skipWhy_;
-        ASSERT_TRUE(server_) << startFailure_;
+        XServerSuite::SetUp();
+        if (!Ready()) return;
         const std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
         outPath_ = testing::TempDir() + "x11_display_" + name + ".out";
         errPath_ = testing::TempDir() + "x11_display_" + name + ".err";
         screenshotPath_ = testing::TempDir() + "x11_display_" + name + ".png";
-        demo_ = x11test::StartProgram({X11_DEMO_PATH}, server_->DisplayName(), outPath_, errPath_);
+        demo_ = x11test::StartProgram({X11_DEMO_PATH}, Server().DisplayName(), outPath_, errPath_);
         ASSERT_GT(demo_, 0);
     }
     void TearDown() override { x11test::Stop(demo_); }
@@ -126,10 +96,10 @@ protected:
     // Waits until the demonstration window is up and drawn, and gives it the keyboard.
     ::Window WaitForDemoWindow() {
         return PollUntil([&] {
-            const ::Window w = server_->FindWindow(x11demo::kTitle);
+            const ::Window w = Server().FindWindow(x11demo::kTitle);
             if (w == 0) return ::Window{0};
             const POINT inside = OnScreen(5, 5);
-            return server_->Screenshot().At(inside.x, inside.y) == kWhite ? w : ::Window{0};
+            return Server().Screenshot().At(inside.x, inside.y) == kWhite ? w : ::Window{0};
         });
     }
 
@@ -137,15 +107,12 @@ protected:
     layer::Picture WaitForScreen(const layer::Picture& expected) {
         layer::Picture shot;
         PollUntil([&] {
-            shot = server_->Screenshot();
+            shot = Server().Screenshot();
             return DifferingPixels(shot, expected) == 0;
         });
         return shot;
     }
 
-    inline static std::unique_ptr<x11test::XServer> server_;
-    inline static std::string skipWhy_;
-    inline static std::string startFailure_;
     pid_t demo_ = -1;
     std::string outPath_;
     std::string errPath_;
@@ -155,9 +122,9 @@ protected:
 TEST_F(X11DisplayTest, ShowsTheScreenTakesClickAndKeysAndEndsWhenClosed) {
     const ::Window window = WaitForDemoWindow();
     ASSERT_NE(window, 0u) << x11test::ReadFile(errPath_);
-    server_->Focus(window);
-    server_->Type("Ab1");
-    server_->Click(CentreOnScreen(x11demo::kButton));
+    Server().Focus(window);
+    Server().Type("Ab1");
+    Server().Click(CentreOnScreen(x11demo::kButton));
 
     const layer::Picture expected = ExpectedScreen("Ab1", true);
     const layer::Picture shot = WaitForScreen(expected);
@@ -170,17 +137,17 @@ TEST_F(X11DisplayTest, ShowsTheScreenTakesClickAndKeysAndEndsWhenClosed) {
     EXPECT_TRUE(RegionsDiffer(shot, ExpectedScreen("Ab1", false), x11demo::kButton));
     EXPECT_TRUE(RegionsDiffer(shot, ExpectedScreen("", true), x11demo::kEdit));
 
-    server_->RequestClose(window);
+    Server().RequestClose(window);
     EXPECT_EQ(x11test::WaitForExit(demo_, kWaitMs), 0) << x11test::ReadFile(errPath_);
     EXPECT_EQ(x11test::ReadFile(outPath_), "typed: Ab1\n");
 }
 
 TEST_F(X11DisplayTest, EndsWithTheQuitCodeOfTheProgram) {
     ASSERT_NE(WaitForDemoWindow(), 0u) << x11test::ReadFile(errPath_);
-    server_->Click(CentreOnScreen(x11demo::kButton));
+    Server().Click(CentreOnScreen(x11demo::kButton));
     const layer::Picture expected = ExpectedScreen("", true);
     EXPECT_EQ(DifferingPixels(WaitForScreen(expected), expected), 0);
-    server_->Click(CentreOnScreen(x11demo::kButton));
+    Server().Click(CentreOnScreen(x11demo::kButton));
     EXPECT_EQ(x11test::WaitForExit(demo_, kWaitMs), x11demo::kSecondClickExitCode) << x11test::ReadFile(errPath_);
     EXPECT_EQ(x11test::ReadFile(outPath_), "typed: \n");
 }
@@ -191,14 +158,14 @@ TEST_F(X11DisplayTest, MessageBoxStaysUpUntilThePersonAnswersIt) {
     ASSERT_NE(expected.withBox.width, 0) << "the box never came up in the test's own layer";
     const ::Window window = WaitForDemoWindow();
     ASSERT_NE(window, 0u) << x11test::ReadFile(errPath_);
-    server_->Click(CentreOnScreen(x11demo::kBoxButton));
+    Server().Click(CentreOnScreen(x11demo::kBoxButton));
     const layer::Picture withBox = WaitForScreen(expected.withBox);
     ASSERT_TRUE(layer::WritePicture(withBox, screenshotPath_));
     EXPECT_EQ(DifferingPixels(withBox, expected.withBox), 0) << "see " << screenshotPath_;
     EXPECT_GT(DifferingPixels(expected.withBox, expected.answered), 0) << "the box shows on the screen";
-    server_->Click(expected.ok);
+    Server().Click(expected.ok);
     EXPECT_EQ(DifferingPixels(WaitForScreen(expected.answered), expected.answered), 0);
-    server_->RequestClose(window);
+    Server().RequestClose(window);
     EXPECT_EQ(x11test::WaitForExit(demo_, kWaitMs), 0) << x11test::ReadFile(errPath_);
 }
 
