@@ -1,10 +1,10 @@
 // The button bar's picture strip (IDB_BUTTON_BAR): seven 16 x 15 images, one for each button left
 // to right, drawn here as character pictures and turned into a 24-bit device-independent bitmap.
 #include <array>
-#include <cstring>
 #include <vector>
 
 #include "groupsched/module_window/module_window_ids.h"
+#include "groupsched/picture_dib.h"
 #include "win/resources.h"
 #include "win/windows.h"
 
@@ -59,28 +59,9 @@ COLORREF ColourOf(char c) {
     }
 }
 
-std::vector<BYTE> StripPicture() {
-    const int width = kImageWidth * static_cast<int>(std::size(kImages));
-    BITMAPINFOHEADER header;
-    header.biWidth = width;
-    header.biHeight = kImageHeight;
-    header.biBitCount = 24;
-    const int rowBytes = (width * 3 + 3) / 4 * 4;
-    std::vector<BYTE> dib(sizeof header + static_cast<std::size_t>(rowBytes * kImageHeight), 0);
-    std::memcpy(dib.data(), &header, sizeof header);
-    for (int y = 0; y < kImageHeight; ++y) {
-        BYTE* row = dib.data() + sizeof header + static_cast<std::size_t>((kImageHeight - 1 - y) * rowBytes);
-        for (int x = 0; x < width; ++x) {
-            const COLORREF colour = ColourOf(kImages[x / kImageWidth][y][x % kImageWidth]);
-            row[x * 3] = GetBValue(colour);
-            row[x * 3 + 1] = GetGValue(colour);
-            row[x * 3 + 2] = GetRValue(colour);
-        }
-    }
-    return dib;
-}
-
-const std::vector<BYTE> kStrip = StripPicture();
+const std::vector<BYTE> kStrip =
+    DrawDib24(kImageWidth * static_cast<int>(std::size(kImages)), kImageHeight,
+              [](int x, int y) { return ColourOf(kImages[x / kImageWidth][y][x % kImageWidth]); });
 const layer::PictureResource kBitmaps[] = {
     {IDB_BUTTON_BAR, nullptr, kImageWidth * static_cast<int>(std::size(kImages)), kImageHeight, kStrip.data(),
      kStrip.size()},

@@ -1,10 +1,10 @@
 #include "groupsched/module/host_interface/module_icons.h"
 
 #include <array>
-#include <cstring>
 #include <vector>
 
 #include "groupsched/module/host_interface/teamcal_resource_ids.h"
+#include "groupsched/picture_dib.h"
 #include "win/gdi.h"
 
 namespace {
@@ -40,34 +40,13 @@ COLORREF PixelOf(const IconLook& look, int x, int y) {
     return gridLine ? RGB(128, 128, 128) : RGB(255, 255, 255);
 }
 
-// A 24-bit picture with its rows top-down.
-std::vector<BYTE> DrawIcon(const IconLook& look) {
-    BITMAPINFOHEADER header;
-    header.biWidth = kSize;
-    header.biHeight = -kSize;
-    header.biBitCount = 24;
-    constexpr int rowBytes = kSize * 3;
-    std::vector<BYTE> dib(sizeof header + rowBytes * kSize, 0);
-    std::memcpy(dib.data(), &header, sizeof header);
-    for (int y = 0; y < kSize; ++y) {
-        for (int x = 0; x < kSize; ++x) {
-            COLORREF colour = PixelOf(look, x, y);
-            BYTE* pixel = dib.data() + sizeof header + y * rowBytes + x * 3;
-            pixel[0] = GetBValue(colour);
-            pixel[1] = GetGValue(colour);
-            pixel[2] = GetRValue(colour);
-        }
-    }
-    return dib;
-}
-
 struct Icons {
     std::array<std::vector<BYTE>, std::size(kLooks)> pictures;
     std::array<layer::PictureResource, std::size(kLooks)> resources;
 
     Icons() {
         for (std::size_t i = 0; i < std::size(kLooks); ++i) {
-            pictures[i] = DrawIcon(kLooks[i]);
+            pictures[i] = DrawDib24(kSize, kSize, [&](int x, int y) { return PixelOf(kLooks[i], x, y); });
             resources[i] = {kLooks[i].id, nullptr, kSize, kSize, pictures[i].data(), pictures[i].size()};
         }
     }
