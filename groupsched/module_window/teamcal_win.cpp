@@ -57,6 +57,7 @@ BEGIN_MESSAGE_MAP(CTeamCalWin, CMDIChildWnd)
     ON_COMMAND(ID_VIEW_ALL_MEMBERS, OnViewAllMembers)
     ON_COMMAND(ID_VIEW_INBOX, OnViewInbox)
     ON_COMMAND(ID_VIEW_OUTBOX, OnViewOutbox)
+    ON_COMMAND(ID_DELETE_APPOINTMENT, OnDeleteAppointment)
     ON_COMMAND(ID_CAPTURE_MEMBERS, OnCaptureMembers)
     ON_CONTROL(SBN_MOVED, IDC_BOX_SPLITTER, OnBoxSplitterMoved)
 END_MESSAGE_MAP()
@@ -105,6 +106,7 @@ int CTeamCalWin::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     m_scheduleView = std::make_unique<CMemberScheduleView>();
     m_scheduleView->Create(this, IDW_SCHEDULE_VIEW, CRect(0, kButtonBarHeight, client.Width(), splitterTop));
     teamcal::RegisterConnectionView(this);
+    teamcal::SetModuleRequestPanes(&m_requestPanes);
     const CRect paneRect(0, splitterTop + kBoxSplitterThickness, client.Width(), client.Height());
 
     LoginToWorkgroups(this);
@@ -133,6 +135,7 @@ void CTeamCalWin::OnDestroy() {
     HideOutboxPane();
     RemoveBoxSplitter();
     if (teamcal::RegisteredConnectionView() == this) teamcal::RegisterConnectionView(nullptr);
+    if (teamcal::ModuleRequestPanes() == &m_requestPanes) teamcal::SetModuleRequestPanes(nullptr);
     CMDIChildWnd::OnDestroy();
 }
 
@@ -162,6 +165,7 @@ LRESULT CTeamCalWin::OnUpdateMenuState(WPARAM, LPARAM) {
     HMENU menu = ::GetMenu(teamcal::HostFrame());
     for (const WindowCommand& command : WindowCommands())
         EnableMenuItem(menu, command.id, MF_BYCOMMAND | (command.available ? MF_ENABLED : MF_GRAYED));
+    if (HasSentRequestSelected()) EnableMenuItem(menu, ID_DELETE_APPOINTMENT, MF_BYCOMMAND | MF_ENABLED);
     auto check = [menu](UINT id, bool on) { CheckMenuItem(menu, id, MF_BYCOMMAND | (on ? MF_CHECKED : MF_UNCHECKED)); };
     check(ID_VIEW_ALL_MEMBERS, m_viewAllMembers != 0);
     check(ID_VIEW_INBOX, m_inboxShown);
@@ -183,8 +187,11 @@ void CTeamCalWin::PostNcDestroy() {
 
 void CTeamCalWin::SetViewAllMembers(int viewAll) { m_viewAllMembers = viewAll; }
 
-// The workgroup list and the outbox's list are the schedule view's and the outbox pane's; until
-// they list anything there is nothing to add, drop or reload.
+// The workgroup list is the schedule view's; until it lists anything there is nothing to add or
+// drop.
 void CTeamCalWin::AddWorkgroupEntry(int, bool) {}
 void CTeamCalWin::RemoveWorkgroupEntries(int) {}
-void CTeamCalWin::ReloadOutbox() {}
+
+void CTeamCalWin::ReloadOutbox() {
+    if (m_outbox) m_outbox->ReloadOutbox();
+}

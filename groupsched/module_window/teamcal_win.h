@@ -11,6 +11,7 @@
 
 #include "afx/frame.h"
 #include "groupsched/connection/connection_view.h"
+#include "groupsched/module_window/module_window_panes.h"
 #include "host/module_contract.h"
 
 #pragma GCC visibility push(hidden)
@@ -18,6 +19,7 @@
 class CGroupButtonBar;
 class CInboxWnd;
 class CMemberScheduleView;
+class COutboxListBox;
 class COutboxWnd;
 class CSplitterBar;
 
@@ -60,6 +62,8 @@ protected:
     void OnViewAllMembers();
     void OnViewInbox();
     void OnViewOutbox();
+    // With the focus in the outbox list: withdraws its selected request.
+    void OnDeleteAppointment();
     void OnCaptureMembers();
     void OnBoxSplitterMoved();
 
@@ -81,11 +85,16 @@ private:
     void HideInboxPane();
     void HideOutboxPane();
     CRect PaneRect(CWnd& pane) const;
+    // The outbox pane's list while the outbox is shown, else null.
+    COutboxListBox* OutboxList() const;
+    // True while the outbox list has a selected line (Delete Appointment withdraws it).
+    bool HasSentRequestSelected() const;
     // The waiting requests applied while the inbox is shown.
     void ApplyWaitingRequests();
 
     std::unique_ptr<CMemberScheduleView> m_scheduleView;
     std::unique_ptr<CInboxWnd> m_inbox;
+    ModuleWindowPanes m_requestPanes{m_inbox, *this};  // registered while the window exists
     std::unique_ptr<COutboxWnd> m_outbox;
     int m_viewAllMembers;
     bool m_inboxShown = false;

@@ -104,6 +104,15 @@ void CTeamCalWin::OnViewOutbox() {
     WriteIntegerSetting(kOutbox, m_outboxShown ? 1 : 0);
 }
 
+// The window with the focus decides: the outbox list withdraws its selected request; the grid's
+// deletion joins here with the schedule view.
+void CTeamCalWin::OnDeleteAppointment() {
+    if (!TakeCommandLock(ID_DELETE_APPOINTMENT)) return;
+    COutboxListBox* list = OutboxList();
+    if (list && list->m_hWnd && ::GetFocus() == list->m_hWnd) list->DeleteRequest();
+    ENDSITELOCK();
+}
+
 void CTeamCalWin::OnCaptureMembers() {
     int captured = 0;
     {

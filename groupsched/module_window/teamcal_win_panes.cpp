@@ -101,6 +101,13 @@ void CTeamCalWin::HideOutboxPane() {
     if (m_buttonBar) m_buttonBar->SetPaneButton(CGroupButtonBar::kOutboxButton, false);
 }
 
+COutboxListBox* CTeamCalWin::OutboxList() const { return m_outbox ? m_outbox->List() : nullptr; }
+
+bool CTeamCalWin::HasSentRequestSelected() const {
+    const COutboxListBox* list = OutboxList();
+    return list && list->m_hWnd && list->GetCurSel() != LB_ERR;
+}
+
 CRect CTeamCalWin::PaneRect(CWnd& pane) const {
     CRect rect;
     pane.GetWindowRect(&rect);

@@ -10,7 +10,7 @@ constexpr WindowCommand kCommands[] = {
     {ID_VIEW_INBOX, 3, "view inbox", true},
     {ID_VIEW_OUTBOX, 4, nullptr, true},
     {ID_CREATE_APPOINTMENT, 6, "create workgroup appointment", false},
-    {ID_DELETE_APPOINTMENT, 7, "delete", false},
+    {ID_DELETE_APPOINTMENT, 7, "delete", false},  // enabled while the outbox list has a selected line
     {ID_HELP_BUTTON, 9, nullptr, true},
     {ID_EDIT_APPOINTMENT, -1, nullptr, true},
     {ID_REFRESH_LOCAL, -1, nullptr, true},

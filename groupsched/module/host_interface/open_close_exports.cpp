@@ -8,6 +8,9 @@
 #include "groupsched/module/local_directory.h"
 #include "groupsched/module/module_state.h"
 #include "groupsched/module/poll_timer.h"
+#include "groupsched/requests/outbox_purge.h"
+#include "groupsched/settings/group_settings.h"
+#include "groupsched/site/site_lock.h"
 #include "mailsvc/email.h"
 
 namespace {
@@ -18,6 +21,17 @@ std::string AskHostSettingsFile(HWND frame) {
     SendMessage(frame, HM_GETINIFILE, kHostSettingsPathSize, reinterpret_cast<LPARAM>(path));
     path[kHostSettingsPathSize - 1] = '\0';
     return path;
+}
+
+// With PURGEOUTBOX set, the old sent requests go, under the site lock when it is free at once;
+// a busy site skips the purge without a word.
+void PurgeOutboxAtOpening() {
+    BOOL purge = FALSE;
+    int days = 0;
+    GetOutboxPurge(&purge, &days);
+    if (!purge || !BEGINSITELOCK(FALSE, FALSE, nullptr, nullptr)) return;
+    PurgeOldOutboxEntries(days);
+    ENDSITELOCK();
 }
 
 }  // namespace
@@ -32,7 +46,7 @@ SHORT OPENMODULE(HOSTMODULEPARAMS* params) {
     teamcal::SetHostSettingsFile(AskHostSettingsFile(params->frame));
     // The resource serial type is read here once resource bookings are part of the module.
     teamcal::StartPolling();
-    // The purge of old outbox entries (PURGEOUTBOX) joins here with the outbox.
+    PurgeOutboxAtOpening();
     LOGINSERVICES();
     return 1;
 }

@@ -1,0 +1,39 @@
+// The unread icon (IDB_INBOX_UNREAD): a 14 x 11 envelope drawn as a character picture and turned
+// into a 24-bit device-independent bitmap.
+#include <array>
+#include <vector>
+
+#include "groupsched/module_window/inbox_unread_bitmap.h"
+#include "groupsched/picture_dib.h"
+#include "win/resources.h"
+#include "win/windows.h"
+
+namespace {
+
+constexpr int kWidth = 14;
+constexpr int kHeight = 11;
+
+// 'k' black, 'w' white, 'y' yellow.
+constexpr std::array<const char*, kHeight> kEnvelope{
+    "kkkkkkkkkkkkkk", "kkwwwwwwwwwwkk", "kwkwwwwwwwwkwk", "kwwkwwwwwwkwwk", "kwwwkwwwwkwwwk", "kwwwwkyykwwwwk",
+    "kwwwkwkkwkwwwk", "kwwkwwwwwwkwwk", "kwkwwwwwwwwkwk", "kkwwwwwwwwwwkk", "kkkkkkkkkkkkkk",
+};
+
+COLORREF ColourOf(char c) {
+    switch (c) {
+        case 'k': return RGB(0, 0, 0);
+        case 'w': return RGB(255, 255, 255);
+        case 'y': return RGB(255, 255, 0);
+        default: return kInboxUnreadTransparent;
+    }
+}
+
+const std::vector<BYTE> kPicture =
+    DrawDib24(kWidth, kHeight, [](int x, int y) { return ColourOf(kEnvelope[static_cast<std::size_t>(y)][x]); });
+const layer::PictureResource kBitmaps[] = {
+    {IDB_INBOX_UNREAD, nullptr, kWidth, kHeight, kPicture.data(), kPicture.size()},
+};
+const layer::ResourceTable kResources{.bitmaps = kBitmaps};
+const layer::ModuleResources resources{kResources};
+
+}  // namespace
