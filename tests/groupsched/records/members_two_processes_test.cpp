@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <string>
 #include <vector>
@@ -15,7 +16,9 @@ using testsupport::SiteDirectory;
 constexpr int kMembersEach = 25;
 
 // Saves the members name0..name(n-1), each again until it reads back (a save refused while the
-// other process holds the member files saves nothing); the number that never went in.
+// other process holds the member files saves nothing); the number that never went in. The lock's
+// own wait passes on the virtual clock at once, so a refused save waits a little real time before
+// the next attempt, however slowly the other process runs.
 int SaveAll(const std::string& site, const std::string& prefix) {
     int missing = 0;
     for (int i = 0; i < kMembersEach; ++i) {
@@ -25,6 +28,7 @@ int SaveAll(const std::string& site, const std::string& prefix) {
         for (int attempt = 0; attempt < 200 && !stored; ++attempt) {
             testsupport::SaveMember(site.c_str(), member);
             stored = GETWORKGROUPMEMBER(site.c_str(), name.c_str(), nullptr) != 0;
+            if (!stored) ::usleep(10000);
         }
         if (!stored) ++missing;
     }
