@@ -4,6 +4,7 @@
 // Get New Requests, Refresh Schedules and the help.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -30,7 +31,6 @@ using testsupport::InChild;
 using testsupport::TestHost;
 namespace script = layer::script;
 
-
 class WindowCommands : public testsupport::SiteUserTest {
 protected:
     // The window of the logged-in user, after the update that follows its creation.
@@ -39,6 +39,16 @@ protected:
         HWND window = host.MakeWindow();
         testsupport::PumpMessages();
         return window;
+    }
+    // In a child process: the body with the host and the logged-in user's window.
+    void InWindow(const std::function<void(TestHost&, HWND)>& body) {
+        InChild([&] {
+            TestHost host(SettingsFile(), Database());
+            ASSERT_TRUE(host.Loaded());
+            HWND window = MakeWindow(host);
+            ASSERT_TRUE(window);
+            body(host, window);
+        });
     }
 };
 
@@ -112,11 +122,7 @@ TEST_F(WindowCommands, TheMenuGreysWhatTheWindowCannotRunYetAndChecksWhatIsOnOnl
 }
 
 TEST_F(WindowCommands, InboxAndOutboxMoveBetweenNoPaneAndEitherAndWriteTheirSettings) {
-    InChild([&] {
-        TestHost host(SettingsFile(), Database());
-        ASSERT_TRUE(host.Loaded());
-        HWND window = MakeWindow(host);
-        ASSERT_TRUE(window);
+    InWindow([&](TestHost&, HWND window) {
         Command(window, 1016);
         const auto inboxPlace = ChildRect(window, testsupport::kInboxId);
         ASSERT_TRUE(inboxPlace);
@@ -195,11 +201,7 @@ TEST_F(WindowCommands, EachButtonShowsItsPromptWhilePressedAndOnlyTheAvailableOn
         {8, "Group Scheduling", 0},
         {9, "Group Scheduling Help", 0},
     };
-    InChild([&] {
-        TestHost host(SettingsFile(), Database());
-        ASSERT_TRUE(host.Loaded());
-        HWND window = MakeWindow(host);
-        ASSERT_TRUE(window);
+    InWindow([&](TestHost& host, HWND window) {
         for (const Case& c : cases) {
             SCOPED_TRACE(c.index);
             host.Messages().clear();
@@ -233,11 +235,7 @@ TEST_F(WindowCommands, EachButtonShowsItsPromptWhilePressedAndOnlyTheAvailableOn
 
 TEST_F(WindowCommands, ThePaneButtonStaysDownWhileItsPaneShowsAlsoAfterLocateGroupFiles) {
     WriteIntegerSetting(kInbox, 1);
-    InChild([&] {
-        TestHost host(SettingsFile(), Database());
-        ASSERT_TRUE(host.Loaded());
-        HWND window = MakeWindow(host);
-        ASSERT_TRUE(window);
+    InWindow([&](TestHost&, HWND window) {
         auto locate = [&] {
             script::ExpectFileDialog(IDD_WORKGROUP_DIRECTORY).Click(IDCANCEL);
             Command(window, 1012);
@@ -261,11 +259,7 @@ TEST_F(WindowCommands, ThePaneButtonStaysDownWhileItsPaneShowsAlsoAfterLocateGro
 }
 
 TEST_F(WindowCommands, CaptureReportsTheMembersCaptured) {
-    InChild([&] {
-        TestHost host(SettingsFile(), Database());
-        ASSERT_TRUE(host.Loaded());
-        HWND window = MakeWindow(host);
-        ASSERT_TRUE(window);
+    InWindow([&](TestHost&, HWND window) {
         layer::ClearRecording();
         script::ExpectBox("0 users captured.").Then(script::Answer(IDOK));
         Command(window, 1017);
@@ -278,11 +272,7 @@ TEST_F(WindowCommands, CaptureReportsTheMembersCaptured) {
 }
 
 TEST_F(WindowCommands, GetNewRequestsRunsTheUpdateAndRefreshAlsoPublishesTheSchedule) {
-    InChild([&] {
-        TestHost host(SettingsFile(), Database());
-        ASSERT_TRUE(host.Loaded());
-        HWND window = MakeWindow(host);
-        ASSERT_TRUE(window);
+    InWindow([&](TestHost&, HWND window) {
         RaiseFlag();
         Command(window, 1009);
         EXPECT_FALSE(FlagRaised());
@@ -310,11 +300,7 @@ TEST_F(WindowCommands, GetNewRequestsRunsTheUpdateAndRefreshAlsoPublishesTheSche
 }
 
 TEST_F(WindowCommands, HelpButtonAndCurrentTopicOpenTheirTopics) {
-    InChild([&] {
-        TestHost host(SettingsFile(), Database());
-        ASSERT_TRUE(host.Loaded());
-        HWND window = MakeWindow(host);
-        ASSERT_TRUE(window);
+    InWindow([&](TestHost&, HWND window) {
         layer::ClearRecording();
         Command(window, 1000);
         Command(window, 523);
