@@ -18,7 +18,14 @@ out=${2:-$top/out}
 mkdir -p "$out"
 out=$(cd "$out" && pwd)
 transcript=$out/transcript.txt
-session=$out/session
+# The previous run's session directory goes with its link.
+if [ -L "$out/session" ]; then
+  old=$(readlink "$out/session")
+  case "$old" in /tmp/group-session.*) rm -rf "$old" ;; esac
+fi
+rm -rf "$out/session"
+session=$(mktemp -d /tmp/group-session.XXXXXX)
+ln -s "$session" "$out/session"
 day=2025-03-14
 
 # Runs one step with its output appended to the transcript under a heading; the step's exit code.
@@ -50,10 +57,13 @@ collect_corvan() {
   if [ "$rc" -ne 0 ]; then echo "group session: $title failed (exit code $rc); see $transcript" >&2; fi
   return "$rc"
 }
-# Waits until the file holds the text (at most 60 seconds); false when it never does.
+# Waits until the file holds the text (at most 60 seconds) while the process runs; false when it
+# never does.
 wait_for_text() {
+  local file=$1 text=$2 pid=$3
   for _ in $(seq 600); do
-    if grep -qF "$2" "$1" 2>/dev/null; then return 0; fi
+    if grep -qF "$text" "$file" 2>/dev/null; then return 0; fi
+    if ! kill -0 "$pid" 2>/dev/null; then grep -qF "$text" "$file" 2>/dev/null; return; fi
     sleep 0.1
   done
   return 1
@@ -64,7 +74,7 @@ step "site and homes" "$bin/group_site_setup" "$session"
 # so that his first poll finds it, and may run beside Ann's.
 start_corvan ann
 ann=$!
-if ! wait_for_text "$session/ann.transcript" 'TEAMCAL.DLL loaded'; then
+if ! wait_for_text "$session/ann.transcript" 'TEAMCAL.DLL loaded' "$ann"; then
   collect_corvan "Ann Lee's corvan, started before the send" ann "$ann" || true
   echo "group session: Ann Lee's corvan never loaded TEAMCAL; see $transcript" >&2
   exit 1
