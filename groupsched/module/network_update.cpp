@@ -13,6 +13,8 @@ namespace {
 
 constexpr int kWorkgroup = 0;
 
+ShownSchedules* g_shownSchedules = nullptr;
+
 // Clears the user's own new-request flag in the site; true when it was raised.
 bool TakeUsersNewRequestFlag() {
     WGMEMBER member;
@@ -24,14 +26,18 @@ bool TakeUsersNewRequestFlag() {
 
 }  // namespace
 
+void RegisterShownSchedules(ShownSchedules* schedules) { g_shownSchedules = schedules; }
+
+ShownSchedules* RegisteredShownSchedules() { return g_shownSchedules; }
+
 void NetworkUpdate() {
     if (!HasModuleWindow() || !IsLoggedIn()) return;
     if (!BEGINSITELOCK(TRUE, FALSE, nullptr, nullptr)) return;
     {
         CWaitCursor wait;
-        // The resources' own flags and their request walk, and the reload of the schedules shown,
-        // join here with the resource bookings and the schedule view.
+        // The resources' own flags and their request walk join here with the resource bookings.
         if (TakeUsersNewRequestFlag()) UpdateRequests();
+        if (g_shownSchedules) g_shownSchedules->ReloadAllSchedules();
     }
     ENDSITELOCK();
     ShowQueuedRequests();

@@ -4,6 +4,16 @@
 
 namespace teamcal {
 
+// The schedules that the module window's schedule view shows, which each update reads again. The
+// view registers itself while it exists; the update asks only what is registered.
+class ShownSchedules {
+public:
+    virtual ~ShownSchedules() = default;
+    virtual void ReloadAllSchedules() = 0;
+};
+void RegisterShownSchedules(ShownSchedules* schedules);
+ShownSchedules* RegisteredShownSchedules();
+
 // Only while the module window exists and the user is logged in; gives up silently when the site
 // lock stays taken.
 void NetworkUpdate();

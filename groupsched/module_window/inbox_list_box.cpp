@@ -9,6 +9,7 @@
 #include "groupsched/module_window/inbox_columns.h"
 #include "groupsched/module_window/inbox_unread_bitmap.h"
 #include "groupsched/module_window/module_window_ids.h"
+#include "groupsched/module_window/schedule_view_focus.h"
 #include "groupsched/records/fixed_text.h"
 #include "groupsched/requests/request_panes.h"
 #include "groupsched/slot_texts.h"
@@ -138,10 +139,8 @@ void CInboxListBox::OnSetFocus(CWnd* pOldWnd) {
 
 // Tab leaves the inbox for the schedule view.
 void CInboxListBox::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
-    CWnd* window = GetParent() ? GetParent()->GetParent() : nullptr;
-    CWnd* view = window ? window->GetDlgItem(IDW_SCHEDULE_VIEW) : nullptr;
-    if (nChar == VK_TAB && view) {
-        view->SetFocus();
+    if (nChar == VK_TAB) {
+        FocusScheduleView();
         return;
     }
     CListBox::OnKeyDown(nChar, nRepCnt, nFlags);

@@ -9,7 +9,7 @@ constexpr WORD IDB_BUTTON_BAR = 104;
 
 // Children: the button bar at the top, the schedule view, the splitter above the pane, the panes.
 constexpr UINT IDW_BUTTON_BAR = AFX_IDW_TOOLBAR;
-constexpr UINT IDW_SCHEDULE_VIEW = AFX_IDW_PANE_FIRST;
+constexpr UINT IDW_SCHEDULE_VIEW = 1003;
 constexpr UINT IDC_BOX_SPLITTER = 1006;
 constexpr UINT IDW_INBOX_PANE = 1004;
 constexpr UINT IDW_OUTBOX_PANE = AFX_IDW_PANE_FIRST + 2;

@@ -10,6 +10,7 @@
 #include "groupsched/module_window/module_window_ids.h"
 #include "groupsched/module_window/outbox_texts.h"
 #include "groupsched/module_window/outbox_columns.h"
+#include "groupsched/module_window/schedule_view_focus.h"
 #include "groupsched/records/fixed_text.h"
 #include "groupsched/requests/request_files.h"
 #include "groupsched/requests/request_key_walk.h"
@@ -124,14 +125,7 @@ void COutboxListBox::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
     switch (nChar) {
         case VK_DELETE: DeleteRequest(); return;
         case VK_RETURN: EditRequest(); return;
-        case VK_TAB: {
-            // The schedule view takes the focus; its workgroup list, or its grid, once it has them.
-            CWnd* view = ::IsWindow(teamcal::ModuleWindow())
-                             ? CWnd::FromHandle(::GetDlgItem(teamcal::ModuleWindow(), IDW_SCHEDULE_VIEW))
-                             : nullptr;
-            if (view && view->m_hWnd) view->SetFocus();
-            return;
-        }
+        case VK_TAB: FocusScheduleView(); return;
         default: CListBox::OnKeyDown(nChar, nRepCnt, nFlags);
     }
 }

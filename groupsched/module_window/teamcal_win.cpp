@@ -11,11 +11,12 @@
 #include "groupsched/module/new_request_icon.h"
 #include "groupsched/module_window/group_button_bar.h"
 #include "groupsched/module_window/inbox_wnd.h"
-#include "groupsched/module_window/member_schedule_view.h"
 #include "groupsched/module_window/module_window_ids.h"
 #include "groupsched/module_window/outbox_wnd.h"
 #include "groupsched/module_window/window_commands.h"
 #include "groupsched/requests/request_queues.h"
+#include "groupsched/schedule_view/member_schedule_view.h"
+#include "groupsched/schedule_view/workgroup_list_box.h"
 #include "groupsched/settings/integer_setting.h"
 #include "groupsched/widgets/splitter_bar.h"
 #include "groupsched/widgets/widget_ids.h"
@@ -39,15 +40,17 @@ BEGIN_MESSAGE_MAP(CTeamCalWin, CMDIChildWnd)
     ON_MESSAGE(MM_MENUCOMMAND, OnMenuCommand)
     ON_MESSAGE(MM_UPDATEMENUSTATE, OnUpdateMenuState)
     ON_MESSAGE(UM_NETWORKUPDATE, OnNetworkUpdateMessage)
-    // The schedule view's messages: the reloads and the colours are its own work.
-    ON_MESSAGE(MM_DATECHANGED, OnAnsweredWithZero)
-    ON_MESSAGE(MM_APPOINTMENTCHANGED, OnAnsweredWithZero)
-    ON_MESSAGE(MM_SCHEDULECHANGED, OnAnsweredWithZero)
-    ON_MESSAGE(MM_COLORSCHANGED, OnAnsweredWithZero)
-    ON_MESSAGE(UM_REFRESHVIEW, OnAnsweredWithZero)
+    ON_MESSAGE(MM_DATECHANGED, OnDateChanged)
+    ON_MESSAGE(MM_APPOINTMENTCHANGED, OnHostScheduleChanged)
+    ON_MESSAGE(MM_SCHEDULECHANGED, OnHostScheduleChanged)
+    ON_MESSAGE(MM_COLORSCHANGED, OnColorsChanged)
+    ON_MESSAGE(UM_REFRESHVIEW, OnRefreshView)
     ON_MESSAGE(UM_RESERVED_4E6C, OnAnsweredWithZero)
     ON_COMMAND(ID_HELP_BUTTON, OnHelpButton)
     ON_COMMAND(ID_HELP_CURRENT_TOPIC, OnCurrentTopic)
+    ON_COMMAND(ID_CONNECT, OnConnect)
+    ON_COMMAND(ID_DISCONNECT, OnDisconnect)
+    ON_COMMAND(ID_APPOINTMENT_INFORMATION, OnAppointmentInformation)
     ON_COMMAND(ID_EDIT_APPOINTMENT, OnCommandWithoutAction)
     ON_COMMAND(ID_REFRESH_LOCAL, OnCommandWithoutAction)
     ON_COMMAND(ID_LEAVE_WORKGROUP, OnCommandWithoutAction)
@@ -96,6 +99,7 @@ int CTeamCalWin::OnCreate(LPCREATESTRUCT lpCreateStruct) {
         teamcal::SetModuleWindow(HWND());
         return -1;
     }
+    MeasureCharacterMetrics();
     m_buttonBar = std::make_unique<CGroupButtonBar>();
     m_buttonBar->Create(this);
     m_buttonBar->UpdateButtonStates(m_inboxShown, m_outboxShown);
@@ -105,6 +109,7 @@ int CTeamCalWin::OnCreate(LPCREATESTRUCT lpCreateStruct) {
     m_boxHeight = client.Height() - splitterTop;
     m_scheduleView = std::make_unique<CMemberScheduleView>();
     m_scheduleView->Create(this, IDW_SCHEDULE_VIEW, CRect(0, kButtonBarHeight, client.Width(), splitterTop));
+    m_scheduleView->ShowAllMembers(m_viewAllMembers);
     teamcal::RegisterConnectionView(this);
     teamcal::SetModuleRequestPanes(&m_requestPanes);
     const CRect paneRect(0, splitterTop + kBoxSplitterThickness, client.Width(), client.Height());
@@ -154,7 +159,7 @@ void CTeamCalWin::OnPaint() {
 BOOL CTeamCalWin::OnEraseBkgnd(CDC*) { return TRUE; }
 
 void CTeamCalWin::OnSetFocus(CWnd*) {
-    if (m_scheduleView) m_scheduleView->SetFocus();
+    if (m_scheduleView && m_scheduleView->List()) m_scheduleView->List()->SetFocus();
 }
 
 LRESULT CTeamCalWin::OnMenuCommand(WPARAM wParam, LPARAM lParam) { return OnCommand(wParam, lParam); }
@@ -165,7 +170,7 @@ LRESULT CTeamCalWin::OnUpdateMenuState(WPARAM, LPARAM) {
     HMENU menu = ::GetMenu(teamcal::HostFrame());
     for (const WindowCommand& command : WindowCommands())
         EnableMenuItem(menu, command.id, MF_BYCOMMAND | (command.available ? MF_ENABLED : MF_GRAYED));
-    if (HasSentRequestSelected()) EnableMenuItem(menu, ID_DELETE_APPOINTMENT, MF_BYCOMMAND | MF_ENABLED);
+    UpdateScheduleMenuStates(menu);
     auto check = [menu](UINT id, bool on) { CheckMenuItem(menu, id, MF_BYCOMMAND | (on ? MF_CHECKED : MF_UNCHECKED)); };
     check(ID_VIEW_ALL_MEMBERS, m_viewAllMembers != 0);
     check(ID_VIEW_INBOX, m_inboxShown);
@@ -185,12 +190,18 @@ void CTeamCalWin::PostNcDestroy() {
     CMDIChildWnd::PostNcDestroy();
 }
 
-void CTeamCalWin::SetViewAllMembers(int viewAll) { m_viewAllMembers = viewAll; }
+void CTeamCalWin::SetViewAllMembers(int viewAll) {
+    m_viewAllMembers = viewAll;
+    if (m_scheduleView) m_scheduleView->SetViewAllMembers(viewAll);
+}
 
-// The workgroup list is the schedule view's; until it lists anything there is nothing to add or
-// drop.
-void CTeamCalWin::AddWorkgroupEntry(int, bool) {}
-void CTeamCalWin::RemoveWorkgroupEntries(int) {}
+void CTeamCalWin::AddWorkgroupEntry(int workgroupIndex, bool online) {
+    if (m_scheduleView) m_scheduleView->AddWorkgroup(workgroupIndex, online);
+}
+
+void CTeamCalWin::RemoveWorkgroupEntries(int workgroupIndex) {
+    if (m_scheduleView) m_scheduleView->RemoveWorkgroupEntries(workgroupIndex);
+}
 
 void CTeamCalWin::ReloadOutbox() {
     if (m_outbox) m_outbox->ReloadOutbox();

@@ -17,6 +17,7 @@
 #pragma GCC visibility push(hidden)
 
 class CGroupButtonBar;
+class CWorkgroupEntry;
 class CInboxWnd;
 class CMemberScheduleView;
 class COutboxListBox;
@@ -50,19 +51,30 @@ protected:
     LRESULT OnUpdateMenuState(WPARAM wParam, LPARAM lParam);
     LRESULT OnNetworkUpdateMessage(WPARAM wParam, LPARAM lParam);
     LRESULT OnAnsweredWithZero(WPARAM wParam, LPARAM lParam);
+    // The host's messages for the schedule view (teamcal_win_schedule.cpp).
+    LRESULT OnDateChanged(WPARAM wParam, LPARAM lParam);
+    LRESULT OnHostScheduleChanged(WPARAM wParam, LPARAM lParam);
+    LRESULT OnColorsChanged(WPARAM wParam, LPARAM lParam);
+    LRESULT OnRefreshView(WPARAM wParam, LPARAM lParam);
     void PostNcDestroy() override;
 
     // Commands (teamcal_win_commands.cpp).
     void OnHelpButton();
     void OnCurrentTopic();
     void OnCommandWithoutAction();
+    // The schedule view's commands (teamcal_win_schedule.cpp): expand a workgroup or connect to a
+    // member; collapse or disconnect; show the request behind the grid's selected appointment.
+    void OnConnect();
+    void OnDisconnect();
+    void OnAppointmentInformation();
     void OnGetNewRequests();
     void OnRefreshSchedules();
     void OnLocateGroupFiles();
     void OnViewAllMembers();
     void OnViewInbox();
     void OnViewOutbox();
-    // With the focus in the outbox list: withdraws its selected request.
+    // With the focus in the grid: deletes its selected appointment through the schedule view;
+    // with the focus in the outbox list: withdraws its selected request.
     void OnDeleteAppointment();
     void OnCaptureMembers();
     void OnBoxSplitterMoved();
@@ -91,6 +103,14 @@ private:
     bool HasSentRequestSelected() const;
     // The waiting requests applied while the inbox is shown.
     void ApplyWaitingRequests();
+    // The schedule view's selected list entry, null when none.
+    CWorkgroupEntry* SelectedEntry() const;
+    bool GridHasFocus() const;
+    bool GridHasSelectedCell() const;
+    // The character metrics of the window's font, for the schedule view's columns and rows.
+    void MeasureCharacterMetrics();
+    // MM_UPDATEMENUSTATE's rules for the commands that depend on the schedule view.
+    void UpdateScheduleMenuStates(HMENU menu) const;
 
     std::unique_ptr<CMemberScheduleView> m_scheduleView;
     std::unique_ptr<CInboxWnd> m_inbox;

@@ -14,6 +14,8 @@
 #include "groupsched/module_window/teamcal_win.h"
 #include "groupsched/module_window/window_commands.h"
 #include "groupsched/publishing/publish_schedule.h"
+#include "groupsched/schedule_view/member_schedule_view.h"
+#include "groupsched/schedule_view/schedule_view_ids.h"
 #include "groupsched/settings/integer_setting.h"
 #include "groupsched/site/site_lock.h"
 #include "groupsched/widgets/dialog_publish_progress.h"
@@ -49,6 +51,7 @@ void CTeamCalWin::OnRefreshSchedules() {
         DialogPublishProgress progress(this);
         PublishSchedule(kWorkgroup, progress);
     }
+    m_scheduleView->ReloadAllSchedules();
     ENDSITELOCK();
 }
 
@@ -104,12 +107,15 @@ void CTeamCalWin::OnViewOutbox() {
     WriteIntegerSetting(kOutbox, m_outboxShown ? 1 : 0);
 }
 
-// The window with the focus decides: the outbox list withdraws its selected request; the grid's
-// deletion joins here with the schedule view.
+// The window with the focus decides: the grid's selected appointment is deleted by the schedule
+// view, the outbox list withdraws its selected request.
 void CTeamCalWin::OnDeleteAppointment() {
     if (!TakeCommandLock(ID_DELETE_APPOINTMENT)) return;
     COutboxListBox* list = OutboxList();
-    if (list && list->m_hWnd && ::GetFocus() == list->m_hWnd) list->DeleteRequest();
+    if (GridHasFocus())
+        m_scheduleView->SendMessage(UM_DELETEAPPOINTMENT);
+    else if (list && list->m_hWnd && ::GetFocus() == list->m_hWnd)
+        list->DeleteRequest();
     ENDSITELOCK();
 }
 

@@ -5,11 +5,11 @@
 #include "groupsched/module/module_state.h"
 #include "groupsched/module_window/group_button_bar.h"
 #include "groupsched/module_window/inbox_wnd.h"
-#include "groupsched/module_window/member_schedule_view.h"
 #include "groupsched/module_window/module_window_ids.h"
 #include "groupsched/module_window/outbox_wnd.h"
 #include "groupsched/module_window/teamcal_win.h"
 #include "groupsched/requests/update_requests.h"
+#include "groupsched/schedule_view/member_schedule_view.h"
 #include "groupsched/settings/integer_setting.h"
 #include "groupsched/widgets/splitter_bar.h"
 

@@ -4,26 +4,28 @@
 
 namespace {
 
+// In the host's menu, Connect, Disconnect, Delete Appointment, Leave Workgroup and Appointment
+// Information also follow the schedule view's selection (MM_UPDATEMENUSTATE).
 constexpr WindowCommand kCommands[] = {
-    {ID_CONNECT, 0, "connect to user", false},  // "expand workgroup" for a workgroup entry
-    {ID_DISCONNECT, 1, nullptr, false},
+    {ID_CONNECT, 0, "connect to user", true},  // "expand workgroup" for a workgroup entry
+    {ID_DISCONNECT, 1, nullptr, true},
     {ID_VIEW_INBOX, 3, "view inbox", true},
     {ID_VIEW_OUTBOX, 4, nullptr, true},
     {ID_CREATE_APPOINTMENT, 6, "create workgroup appointment", false},
-    {ID_DELETE_APPOINTMENT, 7, "delete", false},  // enabled while the outbox list has a selected line
+    {ID_DELETE_APPOINTMENT, 7, "delete", true},
     {ID_HELP_BUTTON, 9, nullptr, true},
     {ID_EDIT_APPOINTMENT, -1, nullptr, true},
     {ID_REFRESH_LOCAL, -1, nullptr, true},
     {ID_GET_NEW_REQUESTS, -1, "get new requests", true},
     {ID_REFRESH_SCHEDULES, -1, "refresh schedules", true},
     {ID_LOCATE_GROUP_FILES, -1, nullptr, true},
-    {ID_LEAVE_WORKGROUP, -1, nullptr, false},  // enabled only on a selected workgroup entry
+    {ID_LEAVE_WORKGROUP, -1, nullptr, true},
     {ID_VIEW_ALL_MEMBERS, -1, "view all users", true},
     {ID_CAPTURE_MEMBERS, -1, nullptr, true},
     {ID_MEMBER_INFORMATION, -1, "view user information", false},
     {ID_PREFERENCES, -1, nullptr, false},
     {ID_CHANGE_USER_PASSWORD, -1, "change password", false},
-    {ID_APPOINTMENT_INFORMATION, -1, "view group appointment information", false},
+    {ID_APPOINTMENT_INFORMATION, -1, "view group appointment information", true},
     {ID_HELP_CURRENT_TOPIC, -1, nullptr, true},
 };
 

@@ -241,7 +241,8 @@ TEST_F(InboxPane, AnEmptyInboxOpensNothingAndTabGoesToTheScheduleView) {
         EXPECT_EQ(SendMessage(list, LB_GETCURSEL, 0, 0), LB_ERR) << "focusing an empty list selects nothing";
         layer::input::PressKey(VK_TAB);
         testsupport::PumpMessages();
-        EXPECT_EQ(GetFocus(), GetDlgItem(window, static_cast<int>(testsupport::kScheduleViewId)));
+        EXPECT_EQ(GetFocus(), GetDlgItem(GetDlgItem(window, static_cast<int>(testsupport::kScheduleViewId)), 1001))
+            << "the schedule view's workgroup list";
     });
 }
 

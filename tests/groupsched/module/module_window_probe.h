@@ -14,7 +14,7 @@ namespace testsupport {
 
 // The window's children.
 inline constexpr UINT kButtonBarId = 0xE800;
-inline constexpr UINT kScheduleViewId = 0xE900;
+inline constexpr UINT kScheduleViewId = 1003;
 inline constexpr UINT kInboxId = 1004;
 inline constexpr UINT kOutboxId = 0xE902;
 inline constexpr UINT kBoxSplitterId = 1006;

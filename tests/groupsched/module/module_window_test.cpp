@@ -4,6 +4,7 @@
 #include <string>
 
 #include "groupsched/module/local_directory.h"
+#include "module_window_probe.h"
 #include "scratch_home.h"
 #include "test_host.h"
 #include "win/gdi_screen.h"
@@ -74,15 +75,13 @@ TEST_F(ModuleWindow, IsAnMdiChildOfTheHostsClientInTheHostsRectangle) {
         ASSERT_NE(icon, nullptr);
         EXPECT_EQ(icon->id, 140);
 
-        UpdateWindow(window);
         RECT client;
         GetClientRect(window, &client);
-        const layer::Picture picture = layer::WindowPicture(window);
         POINT middle{client.right / 2, client.bottom / 2};
         MapWindowPoints(window, HWND(), &middle, 1);
-        RECT outer;
-        GetWindowRect(window, &outer);
-        EXPECT_EQ(picture.At(middle.x - outer.left, middle.y - outer.top), RGB(255, 255, 255)) << "a white client area";
+        HWND grid = GetDlgItem(GetDlgItem(window, testsupport::kScheduleViewId), 1008);
+        ASSERT_TRUE(grid);
+        EXPECT_EQ(WindowFromPoint(middle), grid) << "the schedule view's grid fills the middle";
     });
 }
 

@@ -1,6 +1,7 @@
 // One user of a fresh site, "anna", with the test host speaking for her: her settings file and her
 // host database are the ones the host hands the module. She saved her log-in password at her last
-// log-in, so the module window logs her in without asking.
+// log-in, so the module window logs her in without asking. Her local directory is the current
+// one, which the module takes for its own (WGCONECT.WGC lives there).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@
 #include "groupsched/members/workgroup_members.h"
 #include "groupsched/module/module_state.h"
 #include "site_users.h"
+#include "win/paths.h"
 
 namespace testsupport {
 
@@ -24,6 +26,7 @@ class SiteUserTest : public testing::Test {
 protected:
     void SetUp() override {
         user_ = &site_.AddUser(kUser);
+        ASSERT_TRUE(layer::SetCurrentDirectory(teamcal::LocalDirectory().c_str()));
         WriteIntegerSetting(kMemberHashIterations, 1000);
         const WGMEMBER old = site_.Member(kUser);
         WGMEMBER member("", kUser, "", "", "", kMemberUser);

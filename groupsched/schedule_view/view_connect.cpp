@@ -1,0 +1,59 @@
+// Connecting the user to a member's schedule: the member's passwords decide the access, and the
+// member's appointments of the host's current day are loaded for the grid.
+#include "groupsched/members/workgroup_members.h"
+#include "groupsched/module/host_handles.h"
+#include "groupsched/module/module_state.h"
+#include "groupsched/module/network_timer.h"
+#include "groupsched/requests/wg_request.h"
+#include "groupsched/schedule_view/member_access.h"
+#include "groupsched/schedule_view/member_schedule_view.h"
+#include "groupsched/schedule_view/password_dlg.h"
+#include "groupsched/schedule_view/schedule_view_ids.h"
+#include "groupsched/settings/workgroup_names.h"
+
+namespace {
+
+void InformUser(CWnd* parent, const char* text) {
+    teamcal::TimerMessageBox(parent ? parent->m_hWnd : HWND(), text, nullptr, MB_OK | MB_ICONINFORMATION);
+}
+
+}  // namespace
+
+bool CMemberScheduleView::AskAccess(const CWorkgroupEntry& entry, CWnd* parent, SHORT* access) {
+    WGMEMBER member;
+    if (!GetMemberForWorkgroup(entry.workgroupIndex, entry.memberName, &member)) {
+        InformUser(parent, teamcal::kMemberGoneString.text);
+        return false;
+    }
+    if (!NeedsAccessPassword(member)) {
+        *access = kAccessFull;
+        return true;
+    }
+    const BOOL timerWasRunning = teamcal::StopNetworkTimer();
+    CPasswordDlg dialog(parent);
+    const bool typed = dialog.DoModal() == IDOK;
+    if (timerWasRunning) teamcal::StartNetworkTimer();
+    if (!typed) return false;
+    const MemberAccess decided = AccessForPassword(member, dialog.GetPassword().c_str());
+    if (decided.message) InformUser(parent, decided.message);
+    *access = decided.accessLevel;
+    return decided.connected;
+}
+
+void CMemberScheduleView::ConnectToUser(CWorkgroupEntry* entry, bool connect, bool askPasswords, CWnd* parent) {
+    if (!teamcal::IsLoggedIn() || entry == nullptr || entry->IsWorkgroup()) return;
+    if (!connect) {
+        entry->ClearAppointments();
+        entry->SetState(kMemberNotConnected, kAccessViewOnly);
+        return;
+    }
+    SHORT access = entry->accessLevel;
+    if (askPasswords) {
+        if (LoginNameText() == entry->name)
+            access = kAccessFull;
+        else if (!AskAccess(*entry, parent, &access))
+            return;
+    }
+    entry->SetState(kMemberConnected, access);
+    entry->LoadAppointments(GetHostDate());
+}
