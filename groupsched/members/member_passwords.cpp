@@ -140,6 +140,27 @@ BOOL ProtectMemberPasswords(WGMEMBER* member) {
     return TRUE;
 }
 
+BOOL SetMemberPassword(WGMEMBER* member, int level, const char* password) {
+    if (!member || !password || !ValidLevel(*member, level)) return FALSE;
+    WGMEMBER changed(member);
+    if (!ProtectMemberPasswords(&changed)) return FALSE;
+    VerifierMark mark = ReadMark(changed);
+    char* salt = PasswordField(&changed, level);
+    BYTE* hash = Bytes(&changed) + HashOffset(changed, level);
+    std::memset(salt, 0, kSaltSize);
+    std::memset(hash, 0, kHashSize);
+    mark.levels &= ~(1u << level);
+    if (password[0] != '\0') {
+        std::optional<std::string> stored =
+            secrets::HashPassword(password, secrets::PasswordCase::IgnoreCase, mark.iterations);
+        if (!stored || !StoreVerifier(*stored, reinterpret_cast<BYTE*>(salt), hash)) return FALSE;
+        mark.levels |= 1u << level;
+    }
+    std::memcpy(Bytes(&changed) + kMarkOffset, &mark, sizeof mark);
+    *member = changed;
+    return TRUE;
+}
+
 void CopyAccessVerifiers(const WGMEMBER& owner, WGMEMBER* resource) {
     if (!resource || !HasPasswordVerifiers(owner)) return;
     VerifierMark mark = ReadMark(owner);

@@ -34,5 +34,10 @@ std::string MemberPasswordVerifier(const WGMEMBER* member, int level);
 // Turns a record's plain passwords into verifiers (a record that has them already is left as it
 // is); 0 when no random salt could be had, and the record is then unchanged.
 BOOL ProtectMemberPasswords(WGMEMBER* member);
+// Gives the member (its passwords protected first) a new password at the level, "" for none: the
+// way to change one password of a record that has verifiers, whose fields never hold plain text.
+// 0 for a null argument, a level the member has not, or when no random salt could be had; the
+// record is then unchanged.
+BOOL SetMemberPassword(WGMEMBER* member, int level, const char* password);
 // Gives the resource the owner's three access-level verifiers (the owner's record protected).
 void CopyAccessVerifiers(const WGMEMBER& owner, WGMEMBER* resource);

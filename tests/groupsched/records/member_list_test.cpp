@@ -5,6 +5,7 @@
 
 #include "byte_holder.h"
 #include "groupsched/workgroup.h"
+#include "groupsched/workgroups/workgroup_name_walk.h"
 #include "key_listing.h"
 #include "site_directory.h"
 
@@ -18,15 +19,6 @@ class MemberList : public testing::Test {
 protected:
     void SetUp() override { site_.MakeSite(); }
 
-    std::vector<std::string> Workgroups(CWGMEMBERLIST& list, const char* member) {
-        std::vector<std::string> names;
-        char name[32];
-        for (BOOL found = list.GETFIRSTWORKGROUPNAME(name, member); found;
-             found = list.GETNEXTWORKGROUPNAME(name, member)) {
-            names.emplace_back(name);
-        }
-        return names;
-    }
     std::vector<std::string> Members(CWGMEMBERLIST& list, const char* workgroup) {
         std::vector<std::string> names;
         char name[32];
@@ -54,7 +46,7 @@ TEST_F(MemberList, NewSiteHasNoWorkgroupsAndAddingTwiceKeepsOne) {
     EXPECT_FALSE(list.ADDWORKGROUPNAME("Sales"));
     EXPECT_TRUE(list.DOESWORKGROUPEXIST("Sales"));
     EXPECT_FALSE(list.DOESWORKGROUPEXIST("Sale"));
-    EXPECT_EQ(Workgroups(list, nullptr), Names{"Sales"});
+    EXPECT_EQ(WorkgroupNames(list, nullptr), Names{"Sales"});
     EXPECT_EQ(KeysByWorkgroup(), Names{"Sales" + std::string(59, ' ')});
     EXPECT_EQ(KeysByMember(), Names{std::string(32, ' ') + "Sales" + std::string(27, ' ')});
 }
@@ -94,15 +86,15 @@ TEST_F(MemberList, WalksKeepApartWorkgroupsWhoseNamesShareThirtyCharacters) {
     EXPECT_EQ(Members(list, first.c_str()), (Names{"Alice", "Carol"}));
     EXPECT_EQ(Members(list, second.c_str()), (Names{"Alice", "Bob"}));
     EXPECT_EQ(Members(list, shared.c_str()), Names{"Dan"});
-    EXPECT_EQ(Workgroups(list, "Alice"), (Names{first, second}));
-    EXPECT_EQ(Workgroups(list, "Bob"), Names{second});
-    EXPECT_EQ(Workgroups(list, "Al"), Names{});
-    EXPECT_EQ(Workgroups(list, nullptr), (Names{shared, first, second}));
+    EXPECT_EQ(WorkgroupNames(list, "Alice"), (Names{first, second}));
+    EXPECT_EQ(WorkgroupNames(list, "Bob"), Names{second});
+    EXPECT_EQ(WorkgroupNames(list, "Al"), Names{});
+    EXPECT_EQ(WorkgroupNames(list, nullptr), (Names{shared, first, second}));
 
     // A longer name is cut to the 31 characters a record holds, and so names the same workgroup.
     EXPECT_FALSE(list.ADDWORKGROUPNAME((first + "xyz").c_str()));
     EXPECT_TRUE(list.DOESWORKGROUPEXIST((first + "xyz").c_str()));
-    EXPECT_EQ(Workgroups(list, nullptr).size(), 3u);
+    EXPECT_EQ(WorkgroupNames(list, nullptr).size(), 3u);
 }
 
 TEST_F(MemberList, RenameRefusesItselfAndTakenNamesAndOtherwiseKeepsTheMembers) {
@@ -124,7 +116,7 @@ TEST_F(MemberList, RenameRefusesItselfAndTakenNamesAndOtherwiseKeepsTheMembers) 
     EXPECT_FALSE(list.DOESWORKGROUPEXIST("Sales"));
     EXPECT_EQ(Members(list, "Marketing"), (Names{"Alice", "Bob"}));
     EXPECT_EQ(Members(list, "Support"), Names{"Carol"});
-    EXPECT_EQ(Workgroups(list, "Alice"), Names{"Marketing"});
+    EXPECT_EQ(WorkgroupNames(list, "Alice"), Names{"Marketing"});
     EXPECT_EQ(KeysByWorkgroup().size(), keysBefore.size());
     EXPECT_EQ(KeysByMember().size(), keysBefore.size());
 }
@@ -138,9 +130,9 @@ TEST_F(MemberList, DeleteRemovesTheWorkgroupAndEveryAssignment) {
 
     EXPECT_TRUE(list.DELETEWORKGROUPNAME("Sales"));
     EXPECT_FALSE(list.DELETEWORKGROUPNAME("Sales"));
-    EXPECT_EQ(Workgroups(list, nullptr), Names{"Support"});
-    EXPECT_EQ(Workgroups(list, "Alice"), Names{"Support"});
-    EXPECT_EQ(Workgroups(list, "Bob"), Names{});
+    EXPECT_EQ(WorkgroupNames(list, nullptr), Names{"Support"});
+    EXPECT_EQ(WorkgroupNames(list, "Alice"), Names{"Support"});
+    EXPECT_EQ(WorkgroupNames(list, "Bob"), Names{});
     EXPECT_EQ(KeysByWorkgroup(), (Names{PairKey("Support", kWorkgroupOwnMember), PairKey("Support", "Alice")}));
     EXPECT_EQ(KeysByMember(), (Names{PairKey(kWorkgroupOwnMember, "Support"), PairKey("Alice", "Support")}));
 }
@@ -152,12 +144,12 @@ TEST_F(MemberList, MemberRenameMovesEveryAssignment) {
     list.ASSIGNMEMBERTOWORKGROUP("Bob", "Delta");
 
     EXPECT_TRUE(list.CHANGEMEMBERNAMEASSIGNMENTS("Alice", "Alicia"));
-    EXPECT_EQ(Workgroups(list, "Alicia"), (Names{"Alpha", "Beta", "Gamma"}));
-    EXPECT_EQ(Workgroups(list, "Alice"), Names{});
-    EXPECT_EQ(Workgroups(list, "Bob"), Names{"Delta"});
+    EXPECT_EQ(WorkgroupNames(list, "Alicia"), (Names{"Alpha", "Beta", "Gamma"}));
+    EXPECT_EQ(WorkgroupNames(list, "Alice"), Names{});
+    EXPECT_EQ(WorkgroupNames(list, "Bob"), Names{"Delta"});
 
     EXPECT_TRUE(list.CHANGEMEMBERNAMEASSIGNMENTS("Alicia", "Alicia"));
-    EXPECT_EQ(Workgroups(list, "Alicia"), (Names{"Alpha", "Beta", "Gamma"}));
+    EXPECT_EQ(WorkgroupNames(list, "Alicia"), (Names{"Alpha", "Beta", "Gamma"}));
     EXPECT_FALSE(list.CHANGEMEMBERNAMEASSIGNMENTS(nullptr, "Alicia"));
 }
 
