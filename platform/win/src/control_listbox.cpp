@@ -74,14 +74,14 @@ ListGeometry GeometryOf(const ListBoxState& s) {
 
 void SetTop(ListBoxState& s, int top) {
     const int clamped = std::clamp(top, 0, LastTop(s.items, GeometryOf(s)));
-    if (clamped != s.top) InvalidateRect(s.self, nullptr, TRUE);
+    if (clamped != s.top) InvalidateRect(s.self, nullptr, FALSE);
     s.top = clamped;
     SyncScrollBar(s);
 }
 
 void Refresh(ListBoxState& s) {
     SetTop(s, s.top);
-    InvalidateRect(s.self, nullptr, TRUE);
+    InvalidateRect(s.self, nullptr, FALSE);
 }
 
 void ShowItem(ListBoxState& s, int index) {
@@ -122,7 +122,7 @@ LRESULT CALLBACK ListBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
         case WM_GETDLGCODE: return DLGC_WANTARROWS | DLGC_WANTCHARS;
         case WM_SETFOCUS: case WM_KILLFOCUS:
             // A combo's list never keeps the focus: the combo tells of its own.
-            InvalidateRect(hwnd, nullptr, TRUE);
+            InvalidateRect(hwnd, nullptr, FALSE);
             if (s->owner.control == hwnd) NotifyParent(hwnd, message == WM_SETFOCUS ? LBN_SETFOCUS : LBN_KILLFOCUS);
             return 0;
         case WM_ENABLE: InvalidateRect(hwnd, nullptr, TRUE); return 0;

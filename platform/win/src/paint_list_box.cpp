@@ -3,6 +3,8 @@
 // the focus. Owner-drawn lists have their owner draw each item through WM_DRAWITEM: every shown
 // item (ODA_DRAWENTIRE) when what is shown moved, else only what changed since the last paint:
 // items whose selection changed (ODA_SELECT) and the focus leaving or reaching an item (ODA_FOCUS).
+// The list's own changes invalidate it without erasing; a paint that erases was asked from outside
+// (the owner invalidating an item), and the items inside the update rectangle are drawn again whole.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -143,6 +145,17 @@ public:
         if (now.focusShown) Item(now.caret, ODA_FOCUS, IsSelectedIn(now, now.caret), true);
     }
 
+    void Within(const ShownList& now, const RECT& update) const {
+        for (int i : VisibleItems(s_, g_)) {
+            RECT r = controls::ItemRect(s_.items, g_, s_.top, i);
+            const bool inside = r.left < update.right && update.left < r.right && r.top < update.bottom &&
+                                update.top < r.bottom;
+            if (!inside) continue;
+            Item(i, ODA_DRAWENTIRE, IsSelectedIn(now, i), false);
+            if (now.focusShown && i == now.caret) Item(i, ODA_FOCUS, IsSelectedIn(now, i), true);
+        }
+    }
+
     // The focus comes off the item that had it before the items whose selection changed are
     // drawn again, and goes onto the caret item after them.
     void Changes(const ShownList& before, const ShownList& now) const {
@@ -186,6 +199,7 @@ void PaintListBox(HWND hwnd) {
         OwnerDrawing owner(*s, dc, g);
         if (before != nullptr && SameLayout(*before, now)) {
             owner.Changes(*before, now);
+            if (ps.fErase) owner.Within(now, ps.rcPaint);
         } else {
             RECT client{};
             GetClientRect(hwnd, &client);

@@ -202,6 +202,27 @@ TEST_F(OwnerDrawnList, ChangesAskForTheChangedItemsOnly) {
     for (int x = 0; x < 118; ++x) EXPECT_EQ(At(p, 2, x, 0), GetSysColor(COLOR_HIGHLIGHT)) << "the focus went";
 }
 
+// The owner invalidating an item (with erase) gets that item drawn again whole; when the focus
+// comes back to the list in the same paint, the item is drawn whole as well as the focus.
+TEST_F(OwnerDrawnList, AnItemTheOwnerInvalidatesIsDrawnAgainWhole) {
+    const RECT item3{0, 3 * kItemHeight, 118, 4 * kItemHeight - 1};
+    DrawRequests().clear();
+    InvalidateRect(list, &item3, TRUE);
+    testsupport::PumpMessages();
+    for (int item = 0; item < 3; ++item) EXPECT_EQ(ActionsOn(item), std::vector<Pair>{}) << item;
+    EXPECT_EQ(ActionsOn(3), (std::vector<Pair>{{ODA_DRAWENTIRE, 0}}));
+
+    SetFocus(owner);
+    testsupport::PumpMessages();
+    DrawRequests().clear();
+    InvalidateRect(list, &item3, TRUE);
+    SetFocus(list);
+    testsupport::PumpMessages();
+    EXPECT_EQ(ActionsOn(3), (std::vector<Pair>{{ODA_DRAWENTIRE, 0}}));
+    ASSERT_FALSE(ActionsOn(1).empty());
+    EXPECT_EQ(ActionsOn(1).back(), (Pair{ODA_FOCUS, ODS_SELECTED | ODS_FOCUS})) << "the focus drawn last";
+}
+
 TEST_F(OwnerDrawnList, AnOwnerDrawnButtonIsDrawnWholeThenByChange) {
     HWND button = CreateWindow("button", "Go", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, 140, 10, 40, 20, owner,
                                ChildId(kButtonId), NULL, nullptr);
