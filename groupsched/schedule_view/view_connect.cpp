@@ -4,6 +4,7 @@
 #include "groupsched/module/host_handles.h"
 #include "groupsched/module/module_state.h"
 #include "groupsched/module/network_timer.h"
+#include "groupsched/requests/request_tag.h"
 #include "groupsched/requests/wg_request.h"
 #include "groupsched/schedule_view/member_access.h"
 #include "groupsched/schedule_view/member_schedule_view.h"
@@ -25,8 +26,10 @@ bool CMemberScheduleView::AskAccess(const CWorkgroupEntry& entry, CWnd* parent, 
         InformUser(parent, teamcal::kMemberGoneString.text);
         return false;
     }
+    // Full access also gives the key that proves it in the requests sent to the member.
     if (!NeedsAccessPassword(member)) {
         *access = kAccessFull;
+        teamcal::RememberScheduleKey(entry.memberName, "");
         return true;
     }
     const BOOL timerWasRunning = teamcal::StopNetworkTimer();
@@ -37,6 +40,8 @@ bool CMemberScheduleView::AskAccess(const CWorkgroupEntry& entry, CWnd* parent, 
     const MemberAccess decided = AccessForPassword(member, dialog.GetPassword().c_str());
     if (decided.message) InformUser(parent, decided.message);
     *access = decided.accessLevel;
+    if (decided.connected && decided.accessLevel == kAccessFull)
+        teamcal::RememberScheduleKey(entry.memberName, dialog.GetPassword());
     return decided.connected;
 }
 

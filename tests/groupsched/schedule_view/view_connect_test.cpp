@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "groupsched/module/network_timer.h"
+#include "groupsched/requests/request_tag.h"
 #include "groupsched/schedule_view/member_access.h"
 #include "groupsched/schedule_view/schedule_view_ids.h"
 #include "groupsched/schedule_view/schedule_view_resources.h"
@@ -43,6 +44,7 @@ class PasswordCases : public ViewTest, public testing::WithParamInterface<Passwo
 
 TEST_P(PasswordCases, ThePasswordTypedDecidesTheAccessToTheMember) {
     const PasswordCase& c = GetParam();
+    teamcal::ForgetScheduleKeys();
     SetPasswords("Bob", c.viewOnly, c.readOnly, c.fullAccess);
     Publish("Bob", 40, 2, 1);
     MakeView();
@@ -71,6 +73,12 @@ TEST_P(PasswordCases, ThePasswordTypedDecidesTheAccessToTheMember) {
     if (c.state == kMemberConnected) {
         EXPECT_EQ(access, c.access);
     }
+    // Full access, and only full access, gives the key that signs the requests sent to Bob.
+    if (c.state == kMemberConnected && c.access == kAccessFull) {
+        EXPECT_EQ(teamcal::RequestKeyFor("Bob"), DeriveRequestTagKey(c.fullAccess, "Bob"));
+    } else {
+        EXPECT_FALSE(teamcal::RequestKeyFor("Bob").has_value());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Typed, PasswordCases, testing::ValuesIn(kPasswordCases));
@@ -85,6 +93,7 @@ TEST_F(ViewTest, AMemberWithoutPasswordsAndTheUsersOwnLineConnectWithFullAccessA
         EXPECT_EQ(entry->state, kMemberConnected);
         EXPECT_EQ(entry->accessLevel, 2);
     }
+    EXPECT_EQ(teamcal::RequestKeyFor("Cal"), DeriveRequestTagKey("", "Cal")) << "signed as with no password";
     EXPECT_EQ(EntryNamed(viewtest::kUser)->appointments.size(), 1u) << "the host's day";
     EXPECT_SCRIPT_DONE();
 }
