@@ -76,6 +76,9 @@ protected:
     // With the focus in the grid: deletes its selected appointment through the schedule view;
     // with the focus in the outbox list: withdraws its selected request.
     void OnDeleteAppointment();
+    // Reloads the shown schedules, then runs the Create Group Appointment dialog over the
+    // workgroup list; the outbox, when shown, lists what it sent.
+    void OnCreateAppointment();
     void OnCaptureMembers();
     void OnBoxSplitterMoved();
 

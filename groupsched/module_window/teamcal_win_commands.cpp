@@ -4,6 +4,7 @@
 #include "afx/cmdtarget.h"
 #include "groupsched/connection/site_connection.h"
 #include "groupsched/connection/workgroup_login.h"
+#include "groupsched/group_appointment/create_group_appt_dlg.h"
 #include "groupsched/module/host_interface/teamcal_resource_ids.h"
 #include "groupsched/module/network_timer.h"
 #include "groupsched/module/network_update.h"
@@ -117,6 +118,18 @@ void CTeamCalWin::OnDeleteAppointment() {
     else if (list && list->m_hWnd && ::GetFocus() == list->m_hWnd)
         list->DeleteRequest();
     ENDSITELOCK();
+}
+
+// The lock covers the dialog's making, not its running: the dialog takes it again to save.
+void CTeamCalWin::OnCreateAppointment() {
+    m_scheduleView->ReloadAllSchedules();
+    if (!TakeCommandLock(ID_CREATE_APPOINTMENT)) return;
+    CCreateGroupApptDlg dialog(m_scheduleView->List());
+    ENDSITELOCK();
+    const BOOL timerWasRunning = teamcal::StopNetworkTimer();
+    dialog.DoModal();
+    if (timerWasRunning) teamcal::StartNetworkTimer();
+    if (m_outboxShown) ReloadOutbox();
 }
 
 void CTeamCalWin::OnCaptureMembers() {

@@ -11,7 +11,7 @@ constexpr WindowCommand kCommands[] = {
     {ID_DISCONNECT, 1, nullptr, true},
     {ID_VIEW_INBOX, 3, "view inbox", true},
     {ID_VIEW_OUTBOX, 4, nullptr, true},
-    {ID_CREATE_APPOINTMENT, 6, "create workgroup appointment", false},
+    {ID_CREATE_APPOINTMENT, 6, "create workgroup appointment", true},
     {ID_DELETE_APPOINTMENT, 7, "delete", true},
     {ID_HELP_BUTTON, 9, nullptr, true},
     {ID_EDIT_APPOINTMENT, -1, nullptr, true},

@@ -1,7 +1,7 @@
 // The module window's commands: where each sits on the button bar, the operation it names to the
 // site lock, and whether the window can run it yet. A command whose work lies with a dialog the
-// module does not have yet (Create Group Appointment, Member Information, the preferences and
-// Change User Password) is greyed in the host's menu, its button is disabled, and it does nothing.
+// module does not have yet (Member Information, the preferences and Change User Password) is
+// greyed in the host's menu, its button is disabled, and it does nothing.
 // The menu states of the schedule view's commands also follow its selection.
 #pragma once
 

@@ -84,7 +84,7 @@ struct MenuStep {
 };
 
 std::vector<MenuState> States(bool viewAll, bool inbox, bool outbox) {
-    return {{1001, true, false},  {1002, false, false}, {1003, false, false}, {1005, false, false},
+    return {{1001, true, false},  {1002, false, false}, {1003, true, false},  {1005, false, false},
             {1009, true, false},  {1010, true, false},  {1012, true, false},  {1015, true, viewAll},
             {1016, true, inbox},  {1018, false, false}, {1019, true, outbox}, {1020, false, false},
             {1021, false, false}, {40026, false, false}};
@@ -212,6 +212,7 @@ TEST_F(WindowCommands, EachButtonShowsItsPromptWhilePressedAndOnlyTheAvailableOn
             auto status = testsupport::MessagesOf(host.Messages(), HM_SETSTATUSTEXT);
             ASSERT_EQ(status.size(), 1u);
             EXPECT_STREQ(reinterpret_cast<const char*>(status[0].lParam), c.hint);
+            if (c.index == 6) script::ExpectDialog(112).Click(IDCANCEL);  // Create Group Appointment
             layer::input::MouseUp(at);
             testsupport::PumpMessages();
             status = testsupport::MessagesOf(host.Messages(), HM_SETSTATUSTEXT);
@@ -226,6 +227,9 @@ TEST_F(WindowCommands, EachButtonShowsItsPromptWhilePressedAndOnlyTheAvailableOn
                 EXPECT_EQ(help[0].caption, "CORVAN50.HLP");
                 EXPECT_EQ(help[0].flags, HELP_CONTEXT);
                 EXPECT_EQ(help[0].value, 6030);
+            } else if (c.index == 6) {
+                ASSERT_EQ(help.size(), 1u) << "closing the dialog closes its help";
+                EXPECT_EQ(help[0].flags, HELP_QUIT);
             } else {
                 EXPECT_TRUE(help.empty());
             }
@@ -304,7 +308,7 @@ TEST_F(WindowCommands, HelpButtonAndCurrentTopicOpenTheirTopics) {
         layer::ClearRecording();
         Command(window, 1000);
         Command(window, 523);
-        for (UINT nothing : {1004u, 1008u, 1014u, 1001u, 1003u, 1018u, 40026u}) Command(window, nothing);
+        for (UINT nothing : {1004u, 1008u, 1014u, 1001u, 1018u, 40026u}) Command(window, nothing);
         const auto help = layer::RecordedOf("help");
         ASSERT_EQ(help.size(), 2u);
         EXPECT_EQ(help[0].value, 6030);
