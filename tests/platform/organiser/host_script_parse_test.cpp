@@ -23,6 +23,7 @@ const BadScript kBadScripts[] = {
     {"menu \"File\"x\n", "s.txt:1: a blank must follow the closing quote"},
     {"menu File\"Exit\"\n", "s.txt:1: a quote inside the word \"File\""},
     {"click 1\n", "s.txt:1: click belongs inside a dialog block"},
+    {"key down alt\n", "s.txt:1: unknown modifier \"alt\": shift or ctrl"},
     {"dialog\nend\n", "s.txt:1: dialog needs a template id or a caption in double quotes"},
     {"dialog 300\n  click 1\n", "s.txt:1: dialog block not closed by end"},
     {"dialog 300\n  fly 1\nend\n", "s.txt:2: unknown action \"fly\" in a dialog block"},

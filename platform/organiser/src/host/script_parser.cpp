@@ -56,6 +56,11 @@ struct Parser {
         if (action == "picture") return ParsePicture(line, LinePlace::TopLevel, script.context, label);
         layer::script::Action step = ParseHostStep(action, line, script.context, label, labels);
         if (step.perform) return step;
+        if (action == "key") {  // into whatever has the focus, such as a module window's list
+            step = ParseDialogAction(action, line);
+            step.description = label;
+            return step;
+        }
         if (ParseDialogAction(action, line).perform) throw ScriptError(action + " belongs inside a dialog block");
         throw ScriptError("unknown action \"" + action + "\"");
     }
