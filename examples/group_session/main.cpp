@@ -1,12 +1,9 @@
-// group_site_setup: the site and the users' homes of the several-user session, and the sending
-// that the organiser's Create Group Appointment dialog does.
+// group_site_setup: the site and the users' homes of the several-user session, and what a user's
+// schedule holds afterwards.
 //
 //   group_site_setup SESSION_DIR
 //       a fresh site SESSION_DIR/site with Ann Lee and Bob Marsh of workgroup "Sales", and their
 //       corvan homes SESSION_DIR/ann and SESSION_DIR/bob
-//   group_site_setup send --home ANN_HOME --date YYYY-MM-DD
-//       Ann's module sends "Review" on that day, 10:00 for one hour, to Bob, with full access to
-//       his schedule
 //   group_site_setup schedule --home HOME --date YYYY-MM-DD
 //       the user's host appointments of that day with their notes (1 when there is none)
 //
@@ -17,17 +14,13 @@
 
 #include "groupsched/day_numbers.h"
 #include "schedule_report.h"
-#include "send_review.h"
 #include "session_site.h"
 
 namespace {
 
 constexpr const char* kUsage =
     "usage: group_site_setup SESSION_DIR\n"
-    "       group_site_setup send --home ANN_HOME --date YYYY-MM-DD\n"
     "       group_site_setup schedule --home HOME --date YYYY-MM-DD\n";
-constexpr SHORT kTenOClock = 40;
-constexpr SHORT kOneHour = 4;
 
 // The day number of YYYY-MM-DD, or 0.
 LONG ParseDate(const std::string& text) {
@@ -55,12 +48,6 @@ bool ParseHomeAndDay(const std::vector<std::string>& args, HomeAndDay& parsed) {
     return !parsed.home.empty() && parsed.day != 0;
 }
 
-int Send(const HomeAndDay& where) {
-    const ReviewRequest review{where.day, kTenOClock, kOneHour, "Review",
-                               "Bring the sales figures of the quarter.", kBob};
-    return SendReview(where.home, kBob, kBobFullAccess, review) ? 0 : 1;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -68,8 +55,7 @@ int main(int argc, char** argv) {
     int result = 2;
     HomeAndDay where;
     const bool homeAndDay = args.size() > 1 && ParseHomeAndDay({args.begin() + 1, args.end()}, where);
-    if (args.size() == 1 && args[0] != "send" && args[0] != "schedule") result = MakeSessionSite(args[0]) ? 0 : 1;
-    else if (homeAndDay && args[0] == "send") result = Send(where);
+    if (args.size() == 1 && args[0] != "schedule") result = MakeSessionSite(args[0]) ? 0 : 1;
     else if (homeAndDay && args[0] == "schedule") result = ReportSchedule(where.home, where.day) ? 0 : 1;
     if (result == 2) std::fprintf(stderr, "%s", kUsage);
     return result;

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# The several-user session: a fresh site with Ann Lee and Bob Marsh under OUT/session, Ann's
-# corvan session, Ann's module sending "Review" to Bob, and Bob's corvan session, whose poll finds
-# the request, enters it into his schedule and shows "Group Appointment Added". Each process is its
-# own corvan (or group_site_setup) run; their transcripts are appended to OUT/transcript.txt and
-# the pictures written to OUT. Builds nothing; fails when any step fails.
+# The several-user session: a fresh site with Ann Lee and Bob Marsh under OUT/session; Ann's corvan
+# session, in which she connects to Bob's schedule and sends him "Review" through Create Group
+# Appointment; and Bob's corvan session, whose poll finds the request, enters it into his schedule
+# and shows "Group Appointment Added". Each process is its own corvan (or group_site_setup) run;
+# their transcripts are appended to OUT/transcript.txt and the pictures written to OUT. Builds
+# nothing; fails when any step fails.
 #
 #   run_session.sh BUILD_DIR [OUT]      (OUT defaults to out/ at the top of the repository)
 set -euo pipefail
@@ -57,37 +58,15 @@ collect_corvan() {
   if [ "$rc" -ne 0 ]; then echo "group session: $title failed (exit code $rc); see $transcript" >&2; fi
   return "$rc"
 }
-# Waits until the file holds the text (at most 60 seconds) while the process runs; false when it
-# never does.
-wait_for_text() {
-  local file=$1 text=$2 pid=$3
-  for _ in $(seq 600); do
-    if grep -qF "$text" "$file" 2>/dev/null; then return 0; fi
-    if ! kill -0 "$pid" 2>/dev/null; then grep -qF "$text" "$file" 2>/dev/null; return; fi
-    sleep 0.1
-  done
-  return 1
-}
 
 step "site and homes" "$bin/group_site_setup" "$session"
-# Ann's organiser runs while her module sends; Bob's is started once the request is on the site,
-# so that his first poll finds it, and may run beside Ann's.
+# Bob's organiser starts once Ann's has sent, so that his first poll finds the request.
 start_corvan ann
-ann=$!
-if ! wait_for_text "$session/ann.transcript" 'TEAMCAL.DLL loaded' "$ann"; then
-  collect_corvan "Ann Lee's corvan, started before the send" ann "$ann" || true
-  echo "group session: Ann Lee's corvan never loaded TEAMCAL; see $transcript" >&2
-  exit 1
-fi
-step "Ann Lee's module sends \"Review\" to Bob Marsh" "$bin/group_site_setup" send --home "$session/ann" --date "$day"
+collect_corvan "Ann Lee's corvan, sending \"Review\" to Bob Marsh" ann $!
 start_corvan bob
-bob=$!
-ann_rc=0
-collect_corvan "Ann Lee's corvan, started before the send" ann "$ann" || ann_rc=$?
-collect_corvan "Bob Marsh's corvan" bob "$bob"
-[ "$ann_rc" -eq 0 ]
+collect_corvan "Bob Marsh's corvan" bob $!
 step "Bob Marsh's schedule afterwards" "$bin/group_site_setup" schedule --home "$session/bob" --date "$day"
-for picture in ann_module.png bob_added.png bob_screen.png; do
+for picture in ann_module.png ann_create.png ann_screen.png bob_added.png bob_screen.png; do
   if [ ! -s "$out/$picture" ]; then echo "group session: $out/$picture was not written" >&2; exit 1; fi
 done
-echo "group session: done; pictures ann_module.png, bob_added.png, bob_screen.png in $out"
+echo "group session: done; pictures ann_module.png, ann_create.png, ann_screen.png, bob_added.png, bob_screen.png in $out"
