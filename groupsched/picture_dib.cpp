@@ -23,3 +23,16 @@ std::vector<BYTE> DrawDib24(int width, int height, const std::function<COLORREF(
     }
     return dib;
 }
+
+COLORREF PictureColourOf(std::span<const PictureColour> colours, char code, COLORREF otherwise) {
+    for (const PictureColour& colour : colours)
+        if (colour.code == code) return colour.colour;
+    return otherwise;
+}
+
+std::vector<BYTE> DrawCharacterPicture(std::span<const char* const> rows, int width,
+                                       std::span<const PictureColour> colours, COLORREF otherwise) {
+    return DrawDib24(width, static_cast<int>(rows.size()), [&](int x, int y) {
+        return PictureColourOf(colours, rows[static_cast<std::size_t>(y)][x], otherwise);
+    });
+}

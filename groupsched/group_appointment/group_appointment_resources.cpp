@@ -69,14 +69,10 @@ constexpr Picture kCheckMark{"..........", ".........g", "........gg", ".......g
 constexpr Picture kCross{"rr......rr", "rrr....rrr", ".rrr..rrr.", "..rrrrrr..", "...rrrr...",
                          "...rrrr...", "..rrrrrr..", ".rrr..rrr.", "rrr....rrr", "rr......rr"};
 
+constexpr PictureColour kColours[] = {{'g', RGB(0, 128, 0)}, {'r', RGB(255, 0, 0)}};
+
 std::vector<BYTE> Draw(const Picture& picture) {
-    return DrawDib24(kInviteeBitmapSize, kInviteeBitmapSize, [&picture](int x, int y) {
-        switch (picture[static_cast<std::size_t>(y)][x]) {
-            case 'g': return RGB(0, 128, 0);
-            case 'r': return RGB(255, 0, 0);
-            default: return RGB(255, 255, 255);
-        }
-    });
+    return DrawCharacterPicture(picture, kInviteeBitmapSize, kColours, RGB(255, 255, 255));
 }
 
 const std::vector<BYTE> kCheckMarkBits = Draw(kCheckMark);

@@ -19,17 +19,9 @@ constexpr std::array<const char*, kHeight> kEnvelope{
     "kwwwkwkkwkwwwk", "kwwkwwwwwwkwwk", "kwkwwwwwwwwkwk", "kkwwwwwwwwwwkk", "kkkkkkkkkkkkkk",
 };
 
-COLORREF ColourOf(char c) {
-    switch (c) {
-        case 'k': return RGB(0, 0, 0);
-        case 'w': return RGB(255, 255, 255);
-        case 'y': return RGB(255, 255, 0);
-        default: return kInboxUnreadTransparent;
-    }
-}
+constexpr PictureColour kColours[] = {{'k', RGB(0, 0, 0)}, {'w', RGB(255, 255, 255)}, {'y', RGB(255, 255, 0)}};
 
-const std::vector<BYTE> kPicture =
-    DrawDib24(kWidth, kHeight, [](int x, int y) { return ColourOf(kEnvelope[static_cast<std::size_t>(y)][x]); });
+const std::vector<BYTE> kPicture = DrawCharacterPicture(kEnvelope, kWidth, kColours, kInboxUnreadTransparent);
 const layer::PictureResource kBitmaps[] = {
     {IDB_INBOX_UNREAD, nullptr, kWidth, kHeight, kPicture.data(), kPicture.size()},
 };

@@ -35,22 +35,13 @@ constexpr Picture kNothing{"............", "............", "............", "....
                            "............", "............", "............", "............", "............",
                            "............", "............"};
 
-COLORREF ColourOf(char c) {
-    switch (c) {
-        case 'k': return RGB(0, 0, 0);
-        case 'w': return RGB(255, 255, 255);
-        case 'y': return RGB(255, 255, 0);
-        case 'r': return RGB(192, 0, 0);
-        case 'g': return RGB(128, 128, 128);
-        case 's': return RGB(255, 204, 153);
-        case 'b': return RGB(0, 0, 128);
-        default: return kListBitmapTransparent;
-    }
-}
+constexpr PictureColour kColours[] = {{'k', RGB(0, 0, 0)},       {'w', RGB(255, 255, 255)},
+                                      {'y', RGB(255, 255, 0)},   {'r', RGB(192, 0, 0)},
+                                      {'g', RGB(128, 128, 128)}, {'s', RGB(255, 204, 153)},
+                                      {'b', RGB(0, 0, 128)}};
 
 std::vector<BYTE> Draw(const Picture& picture) {
-    return DrawDib24(kListBitmapSize, kListBitmapSize,
-                     [&picture](int x, int y) { return ColourOf(picture[static_cast<std::size_t>(y)][x]); });
+    return DrawCharacterPicture(picture, kListBitmapSize, kColours, kListBitmapTransparent);
 }
 
 struct Pictures {
