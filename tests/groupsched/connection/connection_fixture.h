@@ -36,6 +36,7 @@
 #include "win/recorder.h"
 #include "win/scripted_user.h"
 #include "win/windows.h"
+#include "window_texts.h"
 
 namespace testsupport {
 
@@ -64,12 +65,6 @@ inline std::string Setting(const char* key) {
     char value[512] = {};
     ReadTextSetting(key, "<none>", value, sizeof value);
     return value;
-}
-
-inline std::string ItemText(HWND dialog, int id) {
-    char text[512] = {};
-    GetDlgItemText(dialog, id, text, sizeof text);
-    return text;
 }
 
 inline bool IsReadOnly(HWND dialog, int id) {

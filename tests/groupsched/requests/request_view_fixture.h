@@ -18,16 +18,11 @@
 #include "win/recorder.h"
 #include "win/scripted_user.h"
 #include "win/windows.h"
+#include "window_texts.h"
 
 namespace testsupport {
 
 namespace script = layer::script;
-
-inline std::string ItemText(HWND dialog, int id) {
-    char text[512] = {};
-    GetDlgItemText(dialog, id, text, sizeof text);
-    return text;
-}
 
 inline std::string ClassOf(HWND dialog, int id) {
     char name[64] = {};
