@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "admin/document/workgroup_doc.h"
+#include "child_process.h"
+#include "groupsched/site/site_lock.h"
 #include "groupsched/workgroup.h"
 #include "member_samples.h"
 #include "site_directory.h"
@@ -32,6 +34,18 @@ inline Names TakeMemberItems(CPtrArray& items) {
     }
     FreeMemberItems(items);
     return texts;
+}
+
+inline constexpr char kBusyLoginText[] =
+    "The login operation could not be completed because the workgroup files are currently in use.";
+
+// Another process: true when it gets the site's lock (one attempt, no box).
+inline bool OtherProcessGetsSiteLock(const std::string& site) {
+    return WaitForChild(RunChild([&] {
+               if (!BEGINSITELOCK(FALSE, FALSE, nullptr, site.c_str())) return 0;
+               ENDSITELOCK();
+               return 1;
+           })) == 1;
 }
 
 class AdminSite : public testing::Test {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "admin/document/workgroup_doc.h"
+#include "admin_site.h"
 #include "byte_holder.h"
 #include "groupsched/workgroup.h"
 #include "site_directory.h"
@@ -14,21 +15,11 @@
 namespace {
 
 using testsupport::ByteHolder;
+using testsupport::kBusyLoginText;
+using testsupport::OtherProcessGetsSiteLock;
 using testsupport::RunChild;
 using testsupport::SiteDirectory;
 using testsupport::WaitForChild;
-
-const char kBusyLoginText[] =
-    "The login operation could not be completed because the workgroup files are currently in use.";
-
-// Another process: 1 when it gets the site's lock (one attempt, no box), else 0.
-bool OtherProcessGetsSiteLock(const std::string& site) {
-    return WaitForChild(RunChild([&] {
-               if (!BEGINSITELOCK(FALSE, FALSE, nullptr, site.c_str())) return 0;
-               ENDSITELOCK();
-               return 1;
-           })) == 1;
-}
 
 // Another administrator opening the site with File Open: its OpenWorkgroup result. A busy site
 // shows the busy box once, which he cancels.

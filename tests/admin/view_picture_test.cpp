@@ -1,0 +1,145 @@
+// How the view draws: the small pictures of users, resources and workgroups with their blue
+// background left out, the arrow buttons in their states, and a picture of the whole main window
+// for a person to look at.
+#include "admin/controls/admin_pictures.h"
+#include "admin/controls/admin_resources.h"
+#include "admin/controls/owner_combo_box.h"
+#include "frame_fixture.h"
+#include "win/gdi_screen.h"
+
+namespace {
+
+using namespace testsupport;
+
+const SiteContents kTwoWorkgroups{{"Sales", "Support"},
+                                  {"Ann", "Bob", "Carl"},
+                                  {"Beamer:Ann", "Room 1:Bob"},
+                                  {"Ann>Sales", "Beamer>Sales", "Bob>Support"}};
+
+class ViewPicture : public AdminFrameTest {
+protected:
+    // The colour of the main window's picture at a point of the control's client area.
+    COLORREF ColourAt(HWND control, int x, int y) {
+        Pump();
+        const layer::Picture picture = layer::WindowPicture(frame_->m_hWnd);
+        POINT point{x, y};
+        ::ClientToScreen(control, &point);
+        CRect window;
+        frame_->GetWindowRect(&window);
+        return picture.At(point.x - window.left, point.y - window.top);
+    }
+    // Whether the colour appears in the control's client area left of x = 20, where the lists
+    // draw their small pictures.
+    bool PictureColourShown(HWND control, COLORREF colour) {
+        Pump();
+        const layer::Picture picture = layer::WindowPicture(frame_->m_hWnd);
+        CRect client, window;
+        ::GetClientRect(control, &client);
+        frame_->GetWindowRect(&window);
+        for (int y = 0; y < client.Height(); ++y) {
+            for (int x = 0; x < 20; ++x) {
+                POINT point{x, y};
+                ::ClientToScreen(control, &point);
+                if (picture.At(point.x - window.left, point.y - window.top) == colour) return true;
+            }
+        }
+        return false;
+    }
+    // The colour of the arrow button's picture at a point of the 28 x 23 picture, stretched.
+    COLORREF ArrowColourAt(const CButton& button, int x, int y) {
+        CRect client;
+        button.GetClientRect(&client);
+        return ColourAt(button.m_hWnd, x * client.Width() / 28, y * client.Height() / 23);
+    }
+};
+
+// Inside the person's body and inside the equipment's screen, and the pictures' corner, which is
+// the blue background and left out.
+constexpr POINT kPersonBody{5, 8};
+constexpr POINT kEquipmentScreen{5, 4};
+constexpr COLORREF kBodyColour = RGB(192, 0, 0);
+constexpr COLORREF kScreenColour = RGB(0, 128, 128);
+
+TEST_F(ViewPicture, UsersShowThePersonAndResourcesTheEquipment) {
+    OpenSite(MakeSite("site", {{}, {"Ann", "Bob"}, {"Beamer:Ann"}, {}}));
+    CMemberListBox& list = view_->m_unassignedList;
+    ASSERT_EQ(MemberEntries(list), (Names{"Ann/0", "Beamer/1", "Bob/0"}));
+    for (int i = 0; i < list.GetCount(); ++i) {
+        SCOPED_TRACE(i);
+        CRect item;
+        list.GetItemRect(i, &item);
+        const bool resource = list.GetItemData(i) != 0;
+        const POINT inside = resource ? kEquipmentScreen : kPersonBody;
+        EXPECT_EQ(ColourAt(list.m_hWnd, item.left + 2 + inside.x, item.top + 2 + inside.y),
+                  resource ? kScreenColour : kBodyColour);
+        const COLORREF background = ::GetSysColor(i == list.GetCurSel() ? COLOR_HIGHLIGHT : COLOR_WINDOW);
+        EXPECT_EQ(ColourAt(list.m_hWnd, item.left + 2, item.top + 2), background) << "no blue background";
+    }
+}
+
+// The workgroup list shows the two persons once it has entries; the resource dialog's owner list
+// shows the person only for an entry, never in an empty selection field.
+TEST_F(ViewPicture, TheDropDownListsShowTheirPictures) {
+    constexpr COLORREF kSecondPerson = RGB(192, 192, 0);
+    EXPECT_FALSE(PictureColourShown(view_->m_workgroupList.m_hWnd, kSecondPerson));
+    OpenSite(MakeSite("site", {{"Sales"}, {"Ann"}, {}, {}}));
+    EXPECT_TRUE(PictureColourShown(view_->m_workgroupList.m_hWnd, kSecondPerson));
+
+    // The owner list goes where Assigned Members stood.
+    view_->m_assignedList.ShowWindow(SW_HIDE);
+    COwnerComboBox owners;
+    ASSERT_TRUE(owners.Create(CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_SORT | CBS_HASSTRINGS | WS_VISIBLE,
+                              CRect(10, 250, 200, 350), view_, 2000));
+    owners.AddString("Ann");
+    owners.Invalidate();
+    EXPECT_FALSE(PictureColourShown(owners.m_hWnd, kBodyColour)) << "nothing selected";
+    owners.SetCurSel(0);
+    owners.Invalidate();
+    EXPECT_TRUE(PictureColourShown(owners.m_hWnd, kBodyColour));
+    owners.DestroyWindow();
+}
+
+// The arrows' symbol: grey while disabled, black once there is something to move.
+TEST_F(ViewPicture, TheArrowButtonsShowTheirState) {
+    const POINT unassignTriangle{13, 11}, assignTriangle{14, 11};
+    const COLORREF grey = RGB(128, 128, 128), black = RGB(0, 0, 0);
+    EXPECT_EQ(ArrowColourAt(view_->m_unassignButton, unassignTriangle.x, unassignTriangle.y), grey);
+    EXPECT_EQ(ArrowColourAt(view_->m_assignButton, assignTriangle.x, assignTriangle.y), grey);
+    OpenSite(MakeSite("site", {{"Sales"}, {"Ann", "Bob"}, {}, {"Ann>Sales"}}));
+    ASSERT_TRUE(view_->m_assignButton.IsWindowEnabled());
+    ASSERT_TRUE(view_->m_unassignButton.IsWindowEnabled());
+    EXPECT_EQ(ArrowColourAt(view_->m_unassignButton, unassignTriangle.x, unassignTriangle.y), black);
+    EXPECT_EQ(ArrowColourAt(view_->m_assignButton, assignTriangle.x, assignTriangle.y), black);
+}
+
+TEST_F(ViewPicture, TheProgramsPicturesHaveTheirSizes) {
+    struct Case {
+        WORD id;
+        int width, height;
+    };
+    const Case cases[] = {{IDB_UNASSIGN_NORMAL, 28, 23}, {IDB_UNASSIGN_FOCUS, 28, 23}, {IDB_UNASSIGN_PRESSED, 28, 23},
+                          {IDB_UNASSIGN_DISABLED, 28, 23}, {IDB_ASSIGN_NORMAL, 28, 23}, {IDB_ASSIGN_FOCUS, 28, 23},
+                          {IDB_ASSIGN_PRESSED, 28, 23}, {IDB_ASSIGN_DISABLED, 28, 23}, {IDB_USER, 12, 12},
+                          {IDB_RESOURCE, 12, 12}, {IDB_WORKGROUP, 12, 12}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.id);
+        HBITMAP picture = ::LoadBitmap(AdminResources(), MAKEINTRESOURCE(c.id));
+        ASSERT_TRUE(picture);
+        BITMAP size;
+        ::GetObject(picture, sizeof size, &size);
+        EXPECT_EQ(size.bmWidth, c.width);
+        EXPECT_EQ(size.bmHeight, c.height);
+        ::DeleteObject(picture);
+    }
+}
+
+TEST_F(ViewPicture, TheMainWindowWithASiteOpen) {
+    OpenSite(MakeSite("site", kTwoWorkgroups));
+    view_->m_unassignedList.SetFocus();
+    const std::string path = testing::TempDir() + "crewdesk_main_window.png";
+    Pump();
+    ASSERT_TRUE(layer::WriteWindowPicture(frame_->m_hWnd, path));
+    std::printf("main window picture: %s\n", path.c_str());
+}
+
+}  // namespace
