@@ -67,6 +67,9 @@ protected:
     void OnConnect();
     void OnDisconnect();
     void OnAppointmentInformation();
+    // The member information of the selected member or resource line, under the site lock while
+    // its dialog is up.
+    void OnMemberInformation();
     void OnGetNewRequests();
     void OnRefreshSchedules();
     void OnLocateGroupFiles();
@@ -80,6 +83,11 @@ protected:
     // workgroup list; the outbox, when shown, lists what it sent.
     void OnCreateAppointment();
     void OnCaptureMembers();
+    // Group Scheduling Preferences, which takes the site lock itself to save.
+    void OnPreferences();
+    // Change User Password for the workgroup of the workgroup list's selected entry; nothing
+    // without one.
+    void OnChangeUserPassword();
     void OnBoxSplitterMoved();
 
     DECLARE_MESSAGE_MAP()

@@ -14,9 +14,12 @@
 #include "groupsched/module_window/outbox_wnd.h"
 #include "groupsched/module_window/teamcal_win.h"
 #include "groupsched/module_window/window_commands.h"
+#include "groupsched/preferences/change_user_password.h"
+#include "groupsched/preferences/preferences_dlg.h"
 #include "groupsched/publishing/publish_schedule.h"
 #include "groupsched/schedule_view/member_schedule_view.h"
 #include "groupsched/schedule_view/schedule_view_ids.h"
+#include "groupsched/schedule_view/workgroup_entry.h"
 #include "groupsched/settings/integer_setting.h"
 #include "groupsched/site/site_lock.h"
 #include "groupsched/widgets/dialog_publish_progress.h"
@@ -141,4 +144,15 @@ void CTeamCalWin::OnCaptureMembers() {
     char text[64];
     std::snprintf(text, sizeof text, "%d users captured.", captured);
     teamcal::TimerMessageBox(m_hWnd, text, "Capture Complete", MB_OK);
+}
+
+void CTeamCalWin::OnPreferences() {
+    const BOOL timerWasRunning = teamcal::StopNetworkTimer();
+    CPreferencesDlg dialog(this);
+    dialog.DoModal();
+    if (timerWasRunning) teamcal::StartNetworkTimer();
+}
+
+void CTeamCalWin::OnChangeUserPassword() {
+    if (const CWorkgroupEntry* entry = SelectedEntry()) ChangeUserPassword(entry->workgroupIndex, this);
 }

@@ -1,8 +1,9 @@
-// The module window's work for its schedule view: Connect and Disconnect on the workgroup list's
-// selected entry, Appointment Information on the grid's selected appointment, the menu states that
-// follow the view's selection, and the host's messages that the view answers.
+// The module window's work for its schedule view: Connect, Disconnect and Member Information on
+// the workgroup list's selected entry, Appointment Information on the grid's selected appointment,
+// the menu states that follow the view's selection, and the host's messages that the view answers.
 #include "afx/cmdtarget.h"
 #include "afx/gdi.h"
+#include "groupsched/member_info/show_member_info.h"
 #include "groupsched/module/module_state.h"
 #include "groupsched/module/network_timer.h"
 #include "groupsched/module_window/module_window_ids.h"
@@ -86,6 +87,7 @@ void CTeamCalWin::UpdateScheduleMenuStates(HMENU menu) const {
     enable(ID_CONNECT, !open);
     enable(ID_DISCONNECT, open);
     enable(ID_LEAVE_WORKGROUP, entry && entry->IsWorkgroup());
+    enable(ID_MEMBER_INFORMATION, entry && entry->IsMember());
 }
 
 void CTeamCalWin::OnConnect() {
@@ -137,6 +139,13 @@ void CTeamCalWin::OnAppointmentInformation() {
     CRequestViewDlg dialog(kOwnWorkgroup, &request, IDD_REQUEST_INFO, this);
     dialog.DoModal();
     if (timerWasRunning) teamcal::StartNetworkTimer();
+}
+
+void CTeamCalWin::OnMemberInformation() {
+    const CWorkgroupEntry* entry = SelectedEntry();
+    if (!entry || !entry->IsMember() || !TakeLock(FindWindowCommand(ID_MEMBER_INFORMATION)->lockOperation)) return;
+    ShowMemberInformation(entry->workgroupIndex, entry->memberName, this);
+    ENDSITELOCK();
 }
 
 LRESULT CTeamCalWin::OnDateChanged(WPARAM, LPARAM lParam) {

@@ -4,8 +4,8 @@
 
 namespace {
 
-// In the host's menu, Connect, Disconnect, Delete Appointment, Leave Workgroup and Appointment
-// Information also follow the schedule view's selection (MM_UPDATEMENUSTATE).
+// In the host's menu, Connect, Disconnect, Delete Appointment, Leave Workgroup, Member Information
+// and Appointment Information also follow the schedule view's selection (MM_UPDATEMENUSTATE).
 constexpr WindowCommand kCommands[] = {
     {ID_CONNECT, 0, "connect to user", true},  // "expand workgroup" for a workgroup entry
     {ID_DISCONNECT, 1, nullptr, true},
@@ -22,9 +22,9 @@ constexpr WindowCommand kCommands[] = {
     {ID_LEAVE_WORKGROUP, -1, nullptr, true},
     {ID_VIEW_ALL_MEMBERS, -1, "view all users", true},
     {ID_CAPTURE_MEMBERS, -1, nullptr, true},
-    {ID_MEMBER_INFORMATION, -1, "view user information", false},
-    {ID_PREFERENCES, -1, nullptr, false},
-    {ID_CHANGE_USER_PASSWORD, -1, "change password", false},
+    {ID_MEMBER_INFORMATION, -1, "view user information", true},
+    {ID_PREFERENCES, -1, nullptr, true},
+    {ID_CHANGE_USER_PASSWORD, -1, "change password", true},  // then "save password"
     {ID_APPOINTMENT_INFORMATION, -1, "view group appointment information", true},
     {ID_HELP_CURRENT_TOPIC, -1, nullptr, true},
 };

@@ -1,6 +1,5 @@
 // The module window's commands: where each sits on the button bar, the operation it names to the
-// site lock, and whether the window can run it yet. A command whose work lies with a dialog the
-// module does not have yet (Member Information, the preferences and Change User Password) is
+// site lock, and whether the window can run it yet. A command the window cannot run yet is
 // greyed in the host's menu, its button is disabled, and it does nothing.
 // The menu states of the schedule view's commands also follow its selection.
 #pragma once

@@ -86,8 +86,8 @@ struct MenuStep {
 std::vector<MenuState> States(bool viewAll, bool inbox, bool outbox) {
     return {{1001, true, false},  {1002, false, false}, {1003, true, false},  {1005, false, false},
             {1009, true, false},  {1010, true, false},  {1012, true, false},  {1015, true, viewAll},
-            {1016, true, inbox},  {1018, false, false}, {1019, true, outbox}, {1020, false, false},
-            {1021, false, false}, {40026, false, false}};
+            {1016, true, inbox},  {1018, false, false}, {1019, true, outbox}, {1020, true, false},
+            {1021, true, false},  {40026, false, false}};
 }
 
 const MenuStep kMenuSteps[] = {
