@@ -1,33 +1,21 @@
 // The corvan program run as its own process on a temporary home with the test module: its exit
 // code, its transcript on stdout, its pictures, and several users at once.
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
+#include <string>
+#include <vector>
 
-#include "child_process.h"
 #include "engine_test_files.h"
+#include "program_run.h"
 #include "win/gdi_screen.h"
 #include "win/profile.h"
 
 namespace {
 
-struct ProgramRun {
-    int exitCode = -1;
-    std::string out;
-    std::string err;
-};
-
-std::string FileText(const std::string& path) {
-    std::ifstream in(path);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
+using testsupport::FileText;
+using testsupport::ProgramRun;
 
 void WriteFile(const std::string& path, const std::string& text) { std::ofstream(path) << text; }
 
@@ -37,25 +25,11 @@ protected:
     pid_t Start(const std::string& name, const std::string& script, const std::string& user = "alice") {
         const std::string base = scratch.File(name);
         WriteFile(base + ".script", script);
-        return testsupport::Spawn([=] {
-            int out = open((base + ".out").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-            int err = open((base + ".err").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-            dup2(out, 1);
-            dup2(err, 2);
-            execl(CORVAN_PROGRAM, CORVAN_PROGRAM, "--home", (base + ".home").c_str(), "--script",
-                  (base + ".script").c_str(), "--user", user.c_str(), "--module", "TESTMOD.DLL",
-                  static_cast<char*>(nullptr));
-            _exit(127);
-            return 127;
-        });
+        const std::vector<std::string> arguments{"--home", base + ".home", "--script", base + ".script",
+                                                 "--user", user,           "--module", "TESTMOD.DLL"};
+        return testsupport::StartProgram(CORVAN_PROGRAM, arguments, base);
     }
-    ProgramRun Finish(const std::string& name, pid_t pid) {
-        ProgramRun run;
-        run.exitCode = testsupport::ExitCodeOf(pid);
-        run.out = FileText(scratch.File(name) + ".out");
-        run.err = FileText(scratch.File(name) + ".err");
-        return run;
-    }
+    ProgramRun Finish(const std::string& name, pid_t pid) { return testsupport::FinishProgram(pid, scratch.File(name)); }
     ProgramRun RunScript(const std::string& name, const std::string& script) { return Finish(name, Start(name, script)); }
 
     engine_test::ScratchDirectory scratch;

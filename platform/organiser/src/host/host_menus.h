@@ -1,10 +1,11 @@
-// The host's menu bar and its own commands, and finding menu commands by their text.
+// The host's menu bar and its own commands.
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include "host_module.h"
+#include "menu_path.h"
 
 namespace corvan {
 
@@ -20,12 +21,8 @@ bool IsHostCommand(UINT id);
 // "&Window" with "&Window Color..." and "Arrange &Icons", "&Help" with "&About...".
 HMENU BuildHostMenu(const std::vector<HostModule>& modules);
 
-// The command whose item texts, pop-up by pop-up, are the parts of the path separated by "/"
-// ("File/Exit" or "&File/E&xit"): compared without the "&" marks, the "\t" key part and case.
-// 0 when there is none.
-UINT FindMenuCommand(HMENU bar, const std::string& path);
-
-// The item's text as a person reads it: without "&" and the "\t" key part; empty when none.
-std::string PlainMenuText(HMENU bar, UINT id);
+// Finding commands by their text, as the script lines do.
+using uiscript::FindMenuCommand;
+using uiscript::PlainMenuText;
 
 }  // namespace corvan

@@ -18,6 +18,7 @@
 #include "host_options.h"
 #include "host_script.h"
 #include "organiser_host.h"
+#include "script_runner.h"
 #include "win/windows.h"
 #ifdef CORVAN_X11_DISPLAY
 #include "win/x11_display.h"
@@ -25,26 +26,11 @@
 
 namespace {
 
-// Retrieves and dispatches until WM_QUIT, until nothing more can arrive (virtual clock), or until
-// the session is finished (a script's last step has run and nothing is queued), so that a script
-// ends its session even on the real clock with timers running.
-void RunHeadless(const std::function<bool()>& finished) {
-    MSG msg;
-    for (;;) {
-        while (PeekMessage(&msg, HWND(), 0, 0, PM_REMOVE)) {
-            if (msg.message == WM_QUIT) return;
-            TranslateMessage(&msg);
-            DispatchMessage(&msg);
-        }
-        if (finished() || !WaitMessage()) return;
-    }
-}
-
 // The session's message loop: headless, or the layer's X11 display (win/x11_display.h), which
 // shows the screen in an X window and runs the loop until WM_QUIT. 1 when no display can be had.
 int RunSession(bool display, const std::function<bool()>& finished) {
     if (!display) {
-        RunHeadless(finished);
+        uiscript::RunHeadless(finished);
         return 0;
     }
 #ifdef CORVAN_X11_DISPLAY
@@ -53,13 +39,6 @@ int RunSession(bool display, const std::function<bool()>& finished) {
     std::fprintf(stderr, "corvan: --display needs the layer's X11 display library, which this build lacks\n");
     return 1;
 #endif
-}
-
-int ScriptProblems() {
-    int problems = 0;
-    for (const std::string& f : layer::script::Failures()) std::printf("script failure: %s\n", f.c_str()), ++problems;
-    for (const std::string& u : layer::script::Unused()) std::printf("script unused: %s\n", u.c_str()), ++problems;
-    return problems;
 }
 
 }  // namespace
@@ -112,7 +91,7 @@ int main(int argc, char** argv) {
         const bool scripted = !options.script.empty();
         const int loopFailed = RunSession(options.display, [&] { return scripted && script.StepsDone(); });
         host.Shutdown();
-        problems = ScriptProblems() + loopFailed;
+        problems = uiscript::ReportScriptProblems() + loopFailed;
     }
     if (controls.value() > HINSTANCE_ERROR.value()) FreeLibrary(controls);
     return problems == 0 ? 0 : 1;

@@ -1,10 +1,12 @@
-// Top-level script lines that act on the host: opening and closing module windows, menu
-// commands, the host's date, the user's appointments, and the clock.
+// The host's own top-level script lines: opening and closing module windows, help on menu
+// commands, the host's date and the user's appointments; and the host script's parsing and
+// queueing with them.
+#include <cstdio>
 #include <cstring>
 
 #include "host/kvapi.h"
 #include "host/kvhost.h"
-#include "host_menus.h"
+#include "host_script.h"
 #include "organiser_host.h"
 #include "script_actions.h"
 #include "win/windows.h"
@@ -13,8 +15,40 @@ namespace corvan {
 namespace {
 
 namespace s = layer::script;
+using uiscript::ScriptError;
+using uiscript::ScriptLine;
+using StatePtr = std::shared_ptr<HostScriptState>;
 
-s::Action OpenStep(ScriptLine& line, const ContextPtr& context, const std::string& label) {
+// A day as YYYY-MM-DD, as the host's day number.
+LONG ReadDay(ScriptLine& line, const char* what) {
+    const uiscript::ScriptWord& w = line.Word(what);
+    int year = 0, month = 0, day = 0;
+    char tail = 0;
+    if (w.quoted || w.text.size() != 10 || std::sscanf(w.text.c_str(), "%4d-%2d-%2d%c", &year, &month, &day, &tail) != 3 ||
+        w.text[4] != '-' || w.text[7] != '-')
+        throw ScriptError(std::string(what) + " must be a date YYYY-MM-DD: " + w.text);
+    TAGDATESTRUCT date{0, static_cast<BYTE>(month), static_cast<BYTE>(day), static_cast<SHORT>(year)};
+    LONG number = year >= 1 && month >= 1 && month <= 12 && day >= 1 && day <= 31 ? kvapi_date_to_day(&date) : 0;
+    TAGDATESTRUCT back{};
+    if (number > 0) kvapi_day_to_date(number, &back);
+    if (number <= 0 || back.day != day || back.month != month || back.year != year)
+        throw ScriptError(std::string("no such day: ") + w.text);
+    return number;
+}
+
+// A time of day as HH:MM on a quarter hour, as the host's slot (quarter hours from midnight).
+int ReadSlot(ScriptLine& line, const char* what) {
+    const uiscript::ScriptWord& w = line.Word(what);
+    int hours = 0, minutes = 0;
+    char tail = 0;
+    if (w.quoted || w.text.size() != 5 || w.text[2] != ':' ||
+        std::sscanf(w.text.c_str(), "%2d:%2d%c", &hours, &minutes, &tail) != 2 || hours > 23 || minutes > 59)
+        throw ScriptError(std::string(what) + " must be a time HH:MM: " + w.text);
+    if (minutes % 15 != 0) throw ScriptError(std::string(what) + " must be on a quarter hour: " + w.text);
+    return hours * 4 + minutes / 15;
+}
+
+s::Action OpenStep(ScriptLine& line, const StatePtr& context, const std::string& label) {
     const bool byTitle = line.NextIsQuoted();
     const std::string title = byTitle ? line.Text("the module title") : "";
     const int number = byTitle ? 0 : static_cast<int>(line.Number("the module number", 1, kMostModules));
@@ -32,7 +66,7 @@ s::Action OpenStep(ScriptLine& line, const ContextPtr& context, const std::strin
     });
 }
 
-s::Action CloseStep(ScriptLine& line, const ContextPtr& context, const std::string& label) {
+s::Action CloseStep(ScriptLine& line, const StatePtr& context, const std::string& label) {
     line.End();
     return s::Do(label, [=](const s::ModalInfo&) -> std::string {
         HWND active = context->host->ActiveModuleWindow();
@@ -42,37 +76,11 @@ s::Action CloseStep(ScriptLine& line, const ContextPtr& context, const std::stri
     });
 }
 
-// "menu" chooses the command; "help" presses F1 over it.
-s::Action MenuStep(ScriptLine& line, const ContextPtr& context, const std::string& label, bool help) {
-    const bool byText = line.NextIsQuoted();
-    const std::string path = byText ? line.Text("the menu path") : "";
-    const UINT id = byText ? 0 : static_cast<UINT>(line.Number("the menu command id", 1, 65535));
-    line.End();
-    return s::Do(label, [=](const s::ModalInfo& info) -> std::string {
-        OrganiserHost& host = *context->host;
-        UINT command = byText ? FindMenuCommand(GetMenu(host.frame()), path) : id;
-        if (command == 0) return "the menu bar has no command \"" + path + "\"";
-        s::ModalInfo onFrame = info;
-        onFrame.window = host.frame();
-        return (help ? s::MenuItemHelp(command) : s::PickMenuItem(command)).perform(onFrame);
-    });
-}
-
-s::Action DateStep(ScriptLine& line, const ContextPtr& context, const std::string& label) {
-    const LONG day = line.Day("the date");
+s::Action DateStep(ScriptLine& line, const StatePtr& context, const std::string& label) {
+    const LONG day = ReadDay(line, "the date");
     line.End();
     return s::Do(label, [=](const s::ModalInfo&) -> std::string {
         context->host->SetCurrentDate(day);
-        return "";
-    });
-}
-
-s::Action AdvanceStep(ScriptLine& line, const std::string& label) {
-    const auto ms = static_cast<std::uint32_t>(line.Number("the milliseconds", 0, 86400000));
-    line.End();
-    return s::Do(label, [=](const s::ModalInfo&) -> std::string {
-        if (!layer::IsVirtualClock()) return "advance needs the virtual clock";
-        layer::AdvanceClock(ms);
         return "";
     });
 }
@@ -92,8 +100,8 @@ AppointmentFields ParseFields(ScriptLine& line, bool privateAllowed) {
     if (f.description.size() > sizeof(TAGAPPOINTSTRUCT::description) - 1)
         throw ScriptError("the description is longer than " + std::to_string(sizeof(TAGAPPOINTSTRUCT::description) - 1) +
                           " characters");
-    f.day = line.Day("the appointment date");
-    f.slot = line.Slot("the start time");
+    f.day = ReadDay(line, "the appointment date");
+    f.slot = ReadSlot(line, "the start time");
     const auto minutes = line.Number("the length in minutes", 15, 24 * 60);
     if (minutes % 15 != 0) throw ScriptError("the length must be whole quarter hours: " + std::to_string(minutes));
     f.length = static_cast<int>(minutes / 15);
@@ -114,7 +122,7 @@ void Fill(WORD db, const AppointmentFields& f, TAGAPPOINTSTRUCT& record) {
     std::memcpy(record.description, f.description.data(), f.description.size());
 }
 
-s::Action AppointmentStep(ScriptLine& line, const ContextPtr& context, const std::string& label,
+s::Action AppointmentStep(ScriptLine& line, const StatePtr& context, const std::string& label,
                           std::map<std::string, bool>& labels) {
     const std::string verb = line.Keyword("add, change or delete");
     if (verb != "add" && verb != "change" && verb != "delete")
@@ -151,17 +159,44 @@ s::Action AppointmentStep(ScriptLine& line, const ContextPtr& context, const std
     });
 }
 
-}  // namespace
-
-s::Action ParseHostStep(const std::string& action, ScriptLine& line, const ContextPtr& context, const std::string& label,
-                        std::map<std::string, bool>& labels) {
+// The host's own top-level lines for the parser; the labels are those of the appointments added
+// so far.
+s::Action HostStep(const std::string& action, ScriptLine& line, const uiscript::ContextPtr& common,
+                   const StatePtr& context, const std::string& label, std::map<std::string, bool>& labels) {
     if (action == "open") return OpenStep(line, context, label);
     if (action == "close") return CloseStep(line, context, label);
-    if (action == "menu" || action == "help") return MenuStep(line, context, label, action == "help");
+    if (action == "help") return uiscript::ParseMenuStep(line, uiscript::MenuUse::Help, common, label);
     if (action == "date") return DateStep(line, context, label);
-    if (action == "advance") return AdvanceStep(line, label);
     if (action == "appointment") return AppointmentStep(line, context, label, labels);
     return {};
+}
+
+}  // namespace
+
+bool ParseHostScript(const std::string& text, const std::string& fileName, HostScript& script, std::string& error) {
+    script = HostScript{};
+    std::map<std::string, bool> labels;
+    uiscript::ScriptDialect dialect;
+    dialect.moduleWindows = true;
+    dialect.steps = [&](const std::string& action, ScriptLine& line, const uiscript::ContextPtr& common,
+                        const std::string& label) {
+        return HostStep(action, line, common, script.state, label, labels);
+    };
+    return uiscript::ParseScript(text, fileName, dialect, script, error);
+}
+
+bool ReadHostScript(const std::string& path, HostScript& script, std::string& error) {
+    std::string text;
+    return uiscript::ReadScriptText(path, text, error) && ParseHostScript(text, path, script, error);
+}
+
+void QueueHostScript(const HostScript& script, OrganiserHost& host) {
+    script.state->host = &host;
+    uiscript::ScriptWindows windows;
+    windows.frame = [&host] { return host.frame(); };
+    windows.module = [&host] { return host.ActiveModuleWindow(); };
+    windows.status = [&host] { return host.StatusText(); };
+    uiscript::QueueScript(script, std::move(windows));
 }
 
 }  // namespace corvan

@@ -2,11 +2,8 @@
 #include "script_line.h"
 
 #include <cctype>
-#include <cstdio>
 
-#include "host/kvapi.h"
-
-namespace corvan {
+namespace uiscript {
 namespace {
 
 std::string Lower(std::string s) {
@@ -54,7 +51,7 @@ std::vector<ScriptWord> SplitScriptLine(const std::string& line) {
     return words;
 }
 
-const ScriptWord& ScriptLine::Next(const char* what) {
+const ScriptWord& ScriptLine::Word(const char* what) {
     if (AtEnd()) throw ScriptError(std::string("missing ") + what);
     return words_[next_++];
 }
@@ -70,21 +67,21 @@ bool ScriptLine::NextIsNumber() const {
 }
 
 std::string ScriptLine::Keyword(const char* what) {
-    const ScriptWord& w = Next(what);
+    const ScriptWord& w = Word(what);
     if (w.quoted) throw ScriptError(std::string("expected ") + what + ", not a quoted text");
     return Lower(w.text);
 }
 
 std::string ScriptLine::Text(const char* what) {
-    const ScriptWord& w = Next(what);
+    const ScriptWord& w = Word(what);
     if (!w.quoted) throw ScriptError(std::string(what) + " must be in double quotes: " + w.text);
     return w.text;
 }
 
-std::string ScriptLine::Path(const char* what) { return Next(what).text; }
+std::string ScriptLine::Path(const char* what) { return Word(what).text; }
 
 std::int64_t ScriptLine::Number(const char* what, std::int64_t least, std::int64_t most) {
-    const ScriptWord& w = Next(what);
+    const ScriptWord& w = Word(what);
     const bool negative = !w.text.empty() && w.text[0] == '-';
     if (w.quoted || !AllDigits(w.text, negative ? 1 : 0) || w.text.size() > 12)
         throw ScriptError(std::string(what) + " must be a number: " + w.text);
@@ -95,35 +92,8 @@ std::int64_t ScriptLine::Number(const char* what, std::int64_t least, std::int64
     return value;
 }
 
-LONG ScriptLine::Day(const char* what) {
-    const ScriptWord& w = Next(what);
-    int year = 0, month = 0, day = 0;
-    char tail = 0;
-    if (w.quoted || w.text.size() != 10 || std::sscanf(w.text.c_str(), "%4d-%2d-%2d%c", &year, &month, &day, &tail) != 3 ||
-        w.text[4] != '-' || w.text[7] != '-')
-        throw ScriptError(std::string(what) + " must be a date YYYY-MM-DD: " + w.text);
-    TAGDATESTRUCT date{0, static_cast<BYTE>(month), static_cast<BYTE>(day), static_cast<SHORT>(year)};
-    LONG number = year >= 1 && month >= 1 && month <= 12 && day >= 1 && day <= 31 ? kvapi_date_to_day(&date) : 0;
-    TAGDATESTRUCT back{};
-    if (number > 0) kvapi_day_to_date(number, &back);
-    if (number <= 0 || back.day != day || back.month != month || back.year != year)
-        throw ScriptError(std::string("no such day: ") + w.text);
-    return number;
-}
-
-int ScriptLine::Slot(const char* what) {
-    const ScriptWord& w = Next(what);
-    int hours = 0, minutes = 0;
-    char tail = 0;
-    if (w.quoted || w.text.size() != 5 || w.text[2] != ':' ||
-        std::sscanf(w.text.c_str(), "%2d:%2d%c", &hours, &minutes, &tail) != 2 || hours > 23 || minutes > 59)
-        throw ScriptError(std::string(what) + " must be a time HH:MM: " + w.text);
-    if (minutes % 15 != 0) throw ScriptError(std::string(what) + " must be on a quarter hour: " + w.text);
-    return hours * 4 + minutes / 15;
-}
-
 void ScriptLine::End() {
     if (!AtEnd()) throw ScriptError("unexpected \"" + words_[next_].text + "\" at the end of the line");
 }
 
-}  // namespace corvan
+}  // namespace uiscript

@@ -1,17 +1,18 @@
-// Parsing a host script: comments and blank lines, dialog blocks, boxes and the action lines.
+// Parsing a script: comments and blank lines, dialog blocks, boxes and the action lines.
 #include <fstream>
 #include <sstream>
+#include <utility>
 
-#include "host_script.h"
+#include "script.h"
 #include "script_actions.h"
 
-namespace corvan {
+namespace uiscript {
 namespace {
 
 struct Parser {
-    HostScript& script;
-    std::map<std::string, bool> labels;  // appointment labels added so far
-    HostScript::Entry* openDialog = nullptr;
+    const ScriptDialect& dialect;
+    Script& script;
+    Script::Entry* openDialog = nullptr;
     int openDialogLine = 0;
 
     void Line(int number, const std::string& text) {
@@ -23,22 +24,23 @@ struct Parser {
             InDialog(action, line, label);
             return;
         }
-        HostScript::Entry entry;
+        Script::Entry entry;
         entry.line = number;
-        if (action == "dialog") {
+        if (action == "dialog" || action == "filedialog") {
+            entry.fileDialog = action == "filedialog";
             if (line.NextIsNumber()) entry.templateId = static_cast<int>(line.Number("the dialog template id", 0, 65535));
             if (line.NextIsQuoted()) entry.caption = line.Text("the dialog caption");
-            if (entry.templateId < 0 && entry.caption.empty())
+            if (entry.templateId < 0 && entry.caption.empty() && !entry.fileDialog)
                 throw ScriptError("dialog needs a template id or a caption in double quotes");
             line.End();
-            entry.kind = HostScript::Kind::Dialog;
+            entry.kind = Script::Kind::Dialog;
             script.entries.push_back(std::move(entry));
             openDialog = &script.entries.back();
             openDialogLine = number;
             return;
         }
         if (action == "box") {
-            entry.kind = HostScript::Kind::Box;
+            entry.kind = Script::Kind::Box;
             entry.partial = line.Take("containing");
             entry.boxText = line.Text("the box text");
             entry.answer = ParseAnswer(line);
@@ -52,16 +54,21 @@ struct Parser {
     }
 
     layer::script::Action TopLevel(const std::string& action, ScriptLine& line, const std::string& label) {
-        if (action == "check") return ParseCheck(line, LinePlace::TopLevel, script.context, label);
-        if (action == "picture") return ParsePicture(line, LinePlace::TopLevel, script.context, label);
-        layer::script::Action step = ParseHostStep(action, line, script.context, label, labels);
+        if (action == "check") return ParseCheck(line, LinePlace::TopLevel, dialect, script.context, label);
+        if (action == "picture") return ParsePicture(line, LinePlace::TopLevel, dialect, script.context, label);
+        if (action == "menu") return ParseMenuStep(line, MenuUse::Choose, script.context, label);
+        if (action == "advance") return ParseAdvanceStep(line, label);
+        layer::script::Action step;
+        if (dialect.steps) step = dialect.steps(action, line, script.context, label);
         if (step.perform) return step;
         if (action == "key") {  // into whatever has the focus, such as a module window's list
             step = ParseDialogAction(action, line);
             step.description = label;
             return step;
         }
-        if (ParseDialogAction(action, line).perform) throw ScriptError(action + " belongs inside a dialog block");
+        step = ParseDialogAction(action, line);
+        if (step.perform && dialect.formControls) return OnFormStep(std::move(step), script.context, label);
+        if (step.perform) throw ScriptError(action + " belongs inside a dialog block");
         throw ScriptError("unknown action \"" + action + "\"");
     }
 
@@ -71,11 +78,11 @@ struct Parser {
             openDialog = nullptr;
             return;
         }
-        if (action == "dialog" || action == "box")
+        if (action == "dialog" || action == "filedialog" || action == "box")
             throw ScriptError(action + " inside a dialog block: close the block with end first");
         layer::script::Action a;
-        if (action == "check") a = ParseCheck(line, LinePlace::InDialog, script.context, label);
-        else if (action == "picture") a = ParsePicture(line, LinePlace::InDialog, script.context, label);
+        if (action == "check") a = ParseCheck(line, LinePlace::InDialog, dialect, script.context, label);
+        else if (action == "picture") a = ParsePicture(line, LinePlace::InDialog, dialect, script.context, label);
         else a = ParseDialogAction(action, line);
         if (!a.perform) throw ScriptError("unknown action \"" + action + "\" in a dialog block");
         openDialog->actions.push_back(std::move(a));
@@ -95,9 +102,11 @@ bool IsComment(const std::string& text) {
 
 }  // namespace
 
-bool ParseHostScript(const std::string& text, const std::string& fileName, HostScript& script, std::string& error) {
-    script = HostScript{};
-    Parser parser{script, {}, nullptr, 0};
+bool ParseScript(const std::string& text, const std::string& fileName, const ScriptDialect& dialect, Script& script,
+                 std::string& error) {
+    script.entries.clear();
+    script.context = std::make_shared<ScriptContext>();
+    Parser parser{dialect, script, nullptr, 0};
     std::istringstream in(text);
     std::string lineText;
     int number = 0;
@@ -118,24 +127,30 @@ bool ParseHostScript(const std::string& text, const std::string& fileName, HostS
     return true;
 }
 
-bool ReadHostScript(const std::string& path, HostScript& script, std::string& error) {
+bool ReadScriptText(const std::string& path, std::string& text, std::string& error) {
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         error = path + ": cannot read the script";
         return false;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return ParseHostScript(text.str(), path, script, error);
+    std::ostringstream whole;
+    whole << in.rdbuf();
+    text = whole.str();
+    return true;
 }
 
-void QueueHostScript(const HostScript& script, OrganiserHost& host) {
+bool ReadScript(const std::string& path, const ScriptDialect& dialect, Script& script, std::string& error) {
+    std::string text;
+    return ReadScriptText(path, text, error) && ParseScript(text, path, dialect, script, error);
+}
+
+void QueueScript(const Script& script, ScriptWindows windows) {
     namespace s = layer::script;
-    const std::shared_ptr<ScriptContext>& context = script.context;
-    context->host = &host;
-    for (const HostScript::Entry& e : script.entries) {
+    const ContextPtr& context = script.context;
+    context->windows = std::move(windows);
+    for (const Script::Entry& e : script.entries) {
         switch (e.kind) {
-            case HostScript::Kind::Step: {
+            case Script::Kind::Step: {
                 ++context->stepsLeft;
                 s::Action counted = e.step;
                 counted.perform = [context, perform = e.step.perform](const s::ModalInfo& info) {
@@ -145,17 +160,19 @@ void QueueHostScript(const HostScript& script, OrganiserHost& host) {
                 s::Step(std::move(counted));
                 break;
             }
-            case HostScript::Kind::Dialog: {
-                s::Expectation& x = e.templateId >= 0 ? s::ExpectDialog(e.templateId) : s::ExpectDialogCaption(e.caption);
+            case Script::Kind::Dialog: {
+                s::Expectation& x = e.fileDialog        ? s::ExpectFileDialog(e.templateId)
+                                    : e.templateId >= 0 ? s::ExpectDialog(e.templateId)
+                                                        : s::ExpectDialogCaption(e.caption);
                 x.caption = e.caption;
                 for (const s::Action& a : e.actions) x.Then(a);
                 break;
             }
-            case HostScript::Kind::Box:
+            case Script::Kind::Box:
                 (e.partial ? s::ExpectBoxContaining(e.boxText) : s::ExpectBox(e.boxText)).Then(s::Answer(e.answer));
                 break;
         }
     }
 }
 
-}  // namespace corvan
+}  // namespace uiscript

@@ -1,4 +1,4 @@
-// One line of a host script split into words, and the reading of its arguments. A word is a run
+// One line of a script split into words, and the reading of its arguments. A word is a run
 // of non-blank characters or a text in double quotes (\" and \\ stand for a quote and a
 // backslash inside it). Every reading function throws ScriptError with a message for the person
 // who wrote the script; the parser adds the file name and line number.
@@ -9,9 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "win/types.h"
-
-namespace corvan {
+namespace uiscript {
 
 struct ScriptError : std::runtime_error {
     using std::runtime_error::runtime_error;
@@ -42,17 +40,14 @@ public:
     std::string Path(const char* what);
     // A decimal number within the bounds.
     std::int64_t Number(const char* what, std::int64_t least, std::int64_t most);
-    // A day as YYYY-MM-DD, as the host's day number.
-    LONG Day(const char* what);
-    // A time of day as HH:MM on a quarter hour, as the host's slot (quarter hours from midnight).
-    int Slot(const char* what);
+    // The next word whatever it is, for readings of a program's own (a date, a time).
+    const ScriptWord& Word(const char* what);
     // Nothing may follow.
     void End();
 
 private:
-    const ScriptWord& Next(const char* what);
     std::vector<ScriptWord> words_;
     std::size_t next_ = 0;
 };
 
-}  // namespace corvan
+}  // namespace uiscript

@@ -4,13 +4,12 @@
 #include <functional>
 #include <vector>
 
-#include "host_menus.h"
-#include "organiser_host.h"
+#include "menu_path.h"
 #include "script_actions.h"
 #include "win/gdi_screen.h"
 #include "win/windows.h"
 
-namespace corvan {
+namespace uiscript {
 namespace {
 
 namespace s = layer::script;
@@ -21,18 +20,21 @@ struct Target {
     int id = 0;
 };
 
-Target ParseTarget(ScriptLine& line, LinePlace place, bool screenAllowed) {
+Target ParseTarget(ScriptLine& line, LinePlace place, const ScriptDialect& dialect, bool screenAllowed) {
     Target t;
-    std::string word = line.Keyword("what to look at (frame, module, window, control or dialog)");
+    const bool modules = dialect.moduleWindows;
+    std::string word = line.Keyword(modules ? "what to look at (frame, module, window, control or dialog)"
+                                            : "what to look at (frame, window, control or dialog)");
     if (word == "frame") t.kind = Target::Kind::Frame;
-    else if (word == "module") t.kind = Target::Kind::Module;
+    else if (word == "module" && modules) t.kind = Target::Kind::Module;
     else if (word == "screen" && screenAllowed) t.kind = Target::Kind::Screen;
     else if (word == "dialog" && place == LinePlace::InDialog) t.kind = Target::Kind::Dialog;
     else if (word == "dialog") throw ScriptError("dialog can be looked at only inside a dialog block");
     else if (word == "window") t.kind = Target::Kind::Window, t.caption = line.Text("the window caption");
     else if (word == "control") t.kind = Target::Kind::Control, t.id = static_cast<int>(line.Number("the control id", 0, 65535));
-    else throw ScriptError("unknown window \"" + word + "\": frame, module, window \"CAPTION\", control ID" +
-                           std::string(place == LinePlace::InDialog ? ", dialog" : "") + (screenAllowed ? " or screen" : ""));
+    else throw ScriptError("unknown window \"" + word + "\": frame, " + (modules ? "module, " : "") +
+                           "window \"CAPTION\", control ID" + (place == LinePlace::InDialog ? ", dialog" : "") +
+                           (screenAllowed ? " or screen" : ""));
     return t;
 }
 
@@ -52,27 +54,33 @@ HWND FindBelow(HWND parent, const Test& test) {
     return HWND();
 }
 
+// The active module window, or none when the program has no module windows.
+HWND ActiveModule(const ScriptWindows& windows) { return windows.module ? windows.module() : HWND(); }
+
 HWND Resolve(const Target& t, const ScriptContext& context, const s::ModalInfo& info, std::string& failure) {
-    OrganiserHost& host = *context.host;
+    const ScriptWindows& windows = context.windows;
+    const HWND frame = windows.frame();
     HWND found;
     switch (t.kind) {
-        case Target::Kind::Frame: found = host.frame(); break;
+        case Target::Kind::Frame: found = frame; break;
         case Target::Kind::Module:
-            found = host.ActiveModuleWindow();
+            found = ActiveModule(windows);
             if (!found) failure = "no module window is active";
             return found;
         case Target::Kind::Dialog: found = info.window; break;
         case Target::Kind::Screen: return HWND();
         case Target::Kind::Window: {
             found = FindWindow(nullptr, t.caption.c_str());
-            if (!found) found = FindBelow(host.frame(), [&](HWND w) { return TextOf(w) == t.caption; });
+            if (!found) found = FindBelow(frame, [&](HWND w) { return TextOf(w) == t.caption; });
             if (!found) failure = "no window with the caption \"" + t.caption + "\"";
             return found;
         }
         case Target::Kind::Control: {
-            HWND parent = info.kind == s::ModalKind::Dialog && info.window && info.window != host.frame()
-                              ? info.window
-                              : host.ActiveModuleWindow();
+            // In a dialog its controls; else a module program's active module window, or the
+            // main window of a program without them.
+            HWND parent = info.kind == s::ModalKind::Dialog && info.window && info.window != frame ? info.window
+                          : windows.module                                                        ? windows.module()
+                                                                                                  : frame;
             if (parent) found = FindBelow(parent, [&](HWND w) { return GetDlgCtrlID(w) == t.id; });
             if (!found) failure = "no control " + std::to_string(t.id) + (parent ? "" : " (no dialog or module window)");
             return found;
@@ -149,8 +157,7 @@ s::Action CheckMenu(ScriptLine& line, const ContextPtr& context, const std::stri
         throw ScriptError("unknown menu state \"" + state + "\": enabled, grayed, checked or unchecked");
     line.End();
     return s::Do(label, [=](const s::ModalInfo&) -> std::string {
-        OrganiserHost& host = *context->host;
-        HMENU bar = GetMenu(host.frame());
+        HMENU bar = GetMenu(context->windows.frame());
         UINT command = byText ? FindMenuCommand(bar, path) : id;
         UINT flags = command ? GetMenuState(bar, command, MF_BYCOMMAND) : static_cast<UINT>(-1);
         if (flags == static_cast<UINT>(-1)) return "the menu bar has no command " + (byText ? Quote(path) : std::to_string(id));
@@ -163,17 +170,18 @@ s::Action CheckMenu(ScriptLine& line, const ContextPtr& context, const std::stri
 
 }  // namespace
 
-s::Action ParseCheck(ScriptLine& line, LinePlace place, const ContextPtr& context, const std::string& label) {
-    if (line.Take("status")) {
+s::Action ParseCheck(ScriptLine& line, LinePlace place, const ScriptDialect& dialect, const ContextPtr& context,
+                     const std::string& label) {
+    if (dialect.moduleWindows && line.Take("status")) {
         std::string want = line.Text("the expected status text");
         line.End();
         return s::Do(label, [=](const s::ModalInfo&) -> std::string {
-            std::string have = context->host->StatusText();
+            std::string have = context->windows.status();
             return have == want ? "" : "status text is " + Quote(have) + ", expected " + Quote(want);
         });
     }
     if (line.Take("menu")) return CheckMenu(line, context, label);
-    Target target = ParseTarget(line, place, false);
+    Target target = ParseTarget(line, place, dialect, false);
     Property property = ParseProperty(line);
     line.End();
     return s::Do(label, [=](const s::ModalInfo& info) -> std::string {
@@ -183,8 +191,9 @@ s::Action ParseCheck(ScriptLine& line, LinePlace place, const ContextPtr& contex
     });
 }
 
-s::Action ParsePicture(ScriptLine& line, LinePlace place, const ContextPtr& context, const std::string& label) {
-    Target target = ParseTarget(line, place, true);
+s::Action ParsePicture(ScriptLine& line, LinePlace place, const ScriptDialect& dialect, const ContextPtr& context,
+                       const std::string& label) {
+    Target target = ParseTarget(line, place, dialect, true);
     std::string path = line.Path("the picture file");
     line.End();
     std::error_code ec;
@@ -199,4 +208,4 @@ s::Action ParsePicture(ScriptLine& line, LinePlace place, const ContextPtr& cont
     });
 }
 
-}  // namespace corvan
+}  // namespace uiscript

@@ -4,7 +4,7 @@
 #include "script_actions.h"
 #include "win/windows.h"
 
-namespace corvan {
+namespace uiscript {
 namespace {
 
 namespace s = layer::script;
@@ -98,4 +98,4 @@ int ParseAnswer(ScriptLine& line) {
     throw ScriptError("unknown answer \"" + name + "\": OK, Cancel, Yes, No, Abort, Retry or Ignore");
 }
 
-}  // namespace corvan
+}  // namespace uiscript

@@ -1,0 +1,46 @@
+// Top-level script lines that act on the main window: its menu commands and form controls,
+// and the clock.
+#include <utility>
+
+#include "menu_path.h"
+#include "script_actions.h"
+#include "win/windows.h"
+
+namespace uiscript {
+
+namespace s = layer::script;
+
+s::Action ParseMenuStep(ScriptLine& line, MenuUse use, const ContextPtr& context, const std::string& label) {
+    const bool byText = line.NextIsQuoted();
+    const std::string path = byText ? line.Text("the menu path") : "";
+    const UINT id = byText ? 0 : static_cast<UINT>(line.Number("the menu command id", 1, 65535));
+    line.End();
+    return s::Do(label, [=](const s::ModalInfo& info) -> std::string {
+        HWND frame = context->windows.frame();
+        UINT command = byText ? FindMenuCommand(GetMenu(frame), path) : id;
+        if (command == 0) return "the menu bar has no command \"" + path + "\"";
+        s::ModalInfo onFrame = info;
+        onFrame.window = frame;
+        return (use == MenuUse::Help ? s::MenuItemHelp(command) : s::PickMenuItem(command)).perform(onFrame);
+    });
+}
+
+s::Action ParseAdvanceStep(ScriptLine& line, const std::string& label) {
+    const auto ms = static_cast<std::uint32_t>(line.Number("the milliseconds", 0, 86400000));
+    line.End();
+    return s::Do(label, [=](const s::ModalInfo&) -> std::string {
+        if (!layer::IsVirtualClock()) return "advance needs the virtual clock";
+        layer::AdvanceClock(ms);
+        return "";
+    });
+}
+
+s::Action OnFormStep(s::Action action, const ContextPtr& context, const std::string& label) {
+    return s::Do(label, [context, perform = std::move(action.perform)](const s::ModalInfo& info) -> std::string {
+        s::ModalInfo onForm = info;
+        onForm.window = context->windows.form();
+        return perform(onForm);
+    });
+}
+
+}  // namespace uiscript
