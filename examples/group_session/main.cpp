@@ -1,9 +1,9 @@
-// group_site_setup: the site and the users' homes of the several-user session, and what a user's
-// schedule holds afterwards.
+// group_site_setup: the users' homes of the several-user session, and what a user's schedule
+// holds afterwards.
 //
-//   group_site_setup SESSION_DIR
-//       a fresh site SESSION_DIR/site with Ann Lee and Bob Marsh of workgroup "Sales", and their
-//       corvan homes SESSION_DIR/ann and SESSION_DIR/bob
+//   group_site_setup homes SESSION_DIR
+//       the corvan homes SESSION_DIR/ann and SESSION_DIR/bob of Ann Lee and Bob Marsh, members of
+//       workgroup "Sales" of the site SESSION_DIR/site that the administrator made with CREWDESK
 //   group_site_setup schedule --home HOME --date YYYY-MM-DD
 //       the user's host appointments of that day with their notes (1 when there is none)
 //
@@ -14,12 +14,12 @@
 
 #include "groupsched/day_numbers.h"
 #include "schedule_report.h"
-#include "session_site.h"
+#include "session_homes.h"
 
 namespace {
 
 constexpr const char* kUsage =
-    "usage: group_site_setup SESSION_DIR\n"
+    "usage: group_site_setup homes SESSION_DIR\n"
     "       group_site_setup schedule --home HOME --date YYYY-MM-DD\n";
 
 // The day number of YYYY-MM-DD, or 0.
@@ -55,7 +55,7 @@ int main(int argc, char** argv) {
     int result = 2;
     HomeAndDay where;
     const bool homeAndDay = args.size() > 1 && ParseHomeAndDay({args.begin() + 1, args.end()}, where);
-    if (args.size() == 1 && args[0] != "schedule") result = MakeSessionSite(args[0]) ? 0 : 1;
+    if (args.size() == 2 && args[0] == "homes") result = MakeSessionHomes(args[1]) ? 0 : 1;
     else if (homeAndDay && args[0] == "schedule") result = ReportSchedule(where.home, where.day) ? 0 : 1;
     if (result == 2) std::fprintf(stderr, "%s", kUsage);
     return result;

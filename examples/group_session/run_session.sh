@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# The several-user session: a fresh site with Ann Lee and Bob Marsh under OUT/session; Ann's corvan
-# session, in which she connects to Bob's schedule and sends him "Review" through Create Group
-# Appointment; and Bob's corvan session, whose poll finds the request, enters it into his schedule
-# and shows "Group Appointment Added". Each process is its own corvan (or group_site_setup) run;
+# The several-user session: the administrator's CREWDESK session (admin.txt) making a fresh site
+# with Ann Lee and Bob Marsh under OUT/session; their corvan homes on it; Ann's corvan session, in
+# which she connects to Bob's schedule and sends him "Review" through Create Group Appointment;
+# and Bob's corvan session, whose poll finds the request, enters it into his schedule and shows
+# "Group Appointment Added". Each process is its own crewdesk, corvan or group_site_setup run;
 # their transcripts are appended to OUT/transcript.txt and the pictures written to OUT. Builds
 # nothing; fails when any step fails.
 #
@@ -10,8 +11,8 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 top=$(cd "$here/../.." && pwd)
-if [ $# -lt 1 ] || [ ! -x "$1/bin/corvan" ] || [ ! -x "$1/bin/group_site_setup" ]; then
-  echo "usage: $0 BUILD_DIR [OUT]   (BUILD_DIR must hold bin/corvan and bin/group_site_setup)" >&2
+if [ $# -lt 1 ] || [ ! -x "$1/bin/crewdesk" ] || [ ! -x "$1/bin/corvan" ] || [ ! -x "$1/bin/group_site_setup" ]; then
+  echo "usage: $0 BUILD_DIR [OUT]   (BUILD_DIR must hold bin/crewdesk, bin/corvan and bin/group_site_setup)" >&2
   exit 2
 fi
 bin=$(cd "$1/bin" && pwd)
@@ -59,14 +60,20 @@ collect_corvan() {
   return "$rc"
 }
 
-step "site and homes" "$bin/group_site_setup" "$session"
+# crewdesk runs in the empty site directory, where File New's directory chooser starts; its
+# picture goes next to the site and is moved to OUT with the others.
+mkdir "$session/site"
+step "the administrator's CREWDESK, making the site" \
+  bash -c 'cd "$1" && exec "$2" --script "$3"' crewdesk "$session/site" "$bin/crewdesk" "$here/admin.txt"
+mv "$session/crewdesk.png" "$out/crewdesk.png"
+step "homes" "$bin/group_site_setup" homes "$session"
 # Bob's organiser starts once Ann's has sent, so that his first poll finds the request.
 start_corvan ann
 collect_corvan "Ann Lee's corvan, sending \"Review\" to Bob Marsh" ann $!
 start_corvan bob
 collect_corvan "Bob Marsh's corvan" bob $!
 step "Bob Marsh's schedule afterwards" "$bin/group_site_setup" schedule --home "$session/bob" --date "$day"
-for picture in ann_module.png ann_create.png ann_screen.png bob_added.png bob_screen.png; do
+for picture in crewdesk.png ann_module.png ann_create.png ann_screen.png bob_added.png bob_screen.png; do
   if [ ! -s "$out/$picture" ]; then echo "group session: $out/$picture was not written" >&2; exit 1; fi
 done
-echo "group session: done; pictures ann_module.png, ann_create.png, ann_screen.png, bob_added.png, bob_screen.png in $out"
+echo "group session: done; pictures crewdesk.png, ann_module.png, ann_create.png, ann_screen.png, bob_added.png, bob_screen.png in $out"
