@@ -13,7 +13,7 @@
 #include "member_samples.h"
 #include "module_window_probe.h"
 #include "pump.h"
-#include "site_user_host.h"
+#include "site_user_window.h"
 #include "test_host.h"
 #include "win/layer.h"
 #include "window_texts.h"
@@ -27,10 +27,8 @@ using testsupport::TestHost;
 namespace script = layer::script;
 
 constexpr UINT kMemberInformation = 1018;
-constexpr UINT kConnect = 1001;
-constexpr UINT kListId = 1001;
 
-class WindowMemberInformation : public testsupport::SiteUserTest {
+class WindowMemberInformation : public testsupport::SiteUserWindowTest {
 protected:
     void SetUp() override {
         SiteUserTest::SetUp();
@@ -40,24 +38,7 @@ protected:
         list.ASSIGNMEMBERTOWORKGROUP("Projector", testsupport::kSiteWorkgroup);
         user_->Activate();
     }
-    // In a child process: the logged-in user's window with the workgroup expanded.
-    void InWindow(const std::function<void(TestHost&, HWND)>& body) {
-        InChild([&] {
-            TestHost host(SettingsFile(), Database());
-            ASSERT_TRUE(host.Loaded());
-            host.Open();
-            SetMenu(host.Frame(), host.Menu());
-            HWND window = host.MakeWindow();
-            ASSERT_TRUE(window);
-            testsupport::PumpMessages();
-            Select(window, "0");
-            Command(window, kConnect);
-            body(host, window);
-        });
-    }
-    static HWND List(HWND window) {
-        return GetDlgItem(GetDlgItem(window, testsupport::kScheduleViewId), kListId);
-    }
+    static HWND List(HWND window) { return WorkgroupList(window); }
     // Selects the list's line of that text.
     static void Select(HWND window, const std::string& line) {
         const int count = static_cast<int>(SendMessage(List(window), LB_GETCOUNT, 0, 0));
@@ -98,7 +79,7 @@ protected:
 };
 
 TEST_F(WindowMemberInformation, AWorkgroupLineIsGreyedAndShowsNothing) {
-    InWindow([&](TestHost& host, HWND window) {
+    InExpandedWindow([&](TestHost& host, HWND window) {
         Select(window, "0");
         EXPECT_FALSE(MemberInformationEnabled(host, window));
         layer::ClearRecording();
@@ -110,7 +91,7 @@ TEST_F(WindowMemberInformation, AWorkgroupLineIsGreyedAndShowsNothing) {
 }
 
 TEST_F(WindowMemberInformation, AUsersLineShowsHisInformation) {
-    InWindow([&](TestHost& host, HWND window) {
+    InExpandedWindow([&](TestHost& host, HWND window) {
         for (const char* user : {"anna", "bert"}) {
             SCOPED_TRACE(user);
             Select(window, std::string("0") + user);
@@ -129,7 +110,7 @@ TEST_F(WindowMemberInformation, AUsersLineShowsHisInformation) {
 }
 
 TEST_F(WindowMemberInformation, AResourcesLineShowsTheResourceAndItsOwner) {
-    InWindow([&](TestHost& host, HWND window) {
+    InExpandedWindow([&](TestHost& host, HWND window) {
         Select(window, "0Projector");
         EXPECT_TRUE(MemberInformationEnabled(host, window));
         script::ExpectDialog(164)
@@ -148,7 +129,7 @@ TEST_F(WindowMemberInformation, AResourcesLineShowsTheResourceAndItsOwner) {
 }
 
 TEST_F(WindowMemberInformation, ALineWhoseMemberIsGoneShowsNothing) {
-    InWindow([&](TestHost&, HWND window) {
+    InExpandedWindow([&](TestHost&, HWND window) {
         const WGMEMBER bert = site_.Member("bert");
         ASSERT_TRUE(DELETEWORKGROUPMEMBER(site_.Site().c_str(), &bert, FALSE, nullptr));
         Select(window, "0bert");

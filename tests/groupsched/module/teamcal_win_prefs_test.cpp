@@ -14,7 +14,7 @@
 #include "host/host_controls.h"
 #include "module_window_probe.h"
 #include "pump.h"
-#include "site_user_host.h"
+#include "site_user_window.h"
 #include "test_host.h"
 #include "win/layer.h"
 #include "win/recorder.h"
@@ -28,30 +28,11 @@ namespace script = layer::script;
 
 constexpr UINT kPreferences = 1020;
 constexpr UINT kChangeUserPassword = 1021;
-constexpr UINT kConnect = 1001;
-constexpr UINT kListId = 1001;
 constexpr std::uint32_t kMinute = 60'000;
 
-class WindowPreferences : public testsupport::SiteUserTest {
+class WindowPreferences : public testsupport::SiteUserWindowTest {
 protected:
-    // In a child process: the logged-in user's window with the workgroup expanded.
-    void InWindow(const std::function<void(TestHost&, HWND)>& body) {
-        InChild([&] {
-            TestHost host(SettingsFile(), Database());
-            ASSERT_TRUE(host.Loaded());
-            host.Open();
-            SetMenu(host.Frame(), host.Menu());
-            HWND window = host.MakeWindow();
-            ASSERT_TRUE(window);
-            testsupport::PumpMessages();
-            SendMessage(List(window), LB_SETCURSEL, 0, 0);
-            Command(window, kConnect);
-            body(host, window);
-        });
-    }
-    static HWND List(HWND window) {
-        return GetDlgItem(GetDlgItem(window, testsupport::kScheduleViewId), kListId);
-    }
+    static HWND List(HWND window) { return WorkgroupList(window); }
     static bool Enabled(TestHost& host, HWND window, UINT command) {
         SendMessage(window, MM_UPDATEMENUSTATE, 0, 0);
         return (GetMenuState(GetMenu(host.Frame()), command, MF_BYCOMMAND) & MF_GRAYED) == 0;
@@ -70,7 +51,7 @@ protected:
 
 TEST_F(WindowPreferences, PreferencesRunsItsDialogAndThePollFollowsTheNewInterval) {
     SetNetworkInterval(10);
-    InWindow([&](TestHost& host, HWND window) {
+    InExpandedWindow([&](TestHost& host, HWND window) {
         EXPECT_TRUE(Enabled(host, window, kPreferences));
         script::Expectation& dialog =
             script::ExpectDialog(IDD_PREFERENCES)
@@ -90,7 +71,7 @@ TEST_F(WindowPreferences, PreferencesRunsItsDialogAndThePollFollowsTheNewInterva
 }
 
 TEST_F(WindowPreferences, ChangeUserPasswordWorksOnTheSelectedLinesWorkgroup) {
-    InWindow([&](TestHost& host, HWND window) {
+    InExpandedWindow([&](TestHost& host, HWND window) {
         EXPECT_TRUE(Enabled(host, window, kChangeUserPassword));
         const int lines = static_cast<int>(SendMessage(List(window), LB_GETCOUNT, 0, 0));
         ASSERT_GE(lines, 2) << "the workgroup and its members";
@@ -109,7 +90,7 @@ TEST_F(WindowPreferences, ChangeUserPasswordWorksOnTheSelectedLinesWorkgroup) {
 }
 
 TEST_F(WindowPreferences, ChangeUserPasswordWithNoLineSelectedDoesNothing) {
-    InWindow([&](TestHost&, HWND window) {
+    InExpandedWindow([&](TestHost&, HWND window) {
         SendMessage(List(window), LB_SETCURSEL, static_cast<WPARAM>(-1), 0);
         layer::ClearRecording();
         Command(window, kChangeUserPassword);

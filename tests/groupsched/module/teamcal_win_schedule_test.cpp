@@ -19,7 +19,7 @@
 #include "module_window_probe.h"
 #include "published_appointment.h"
 #include "pump.h"
-#include "site_user_host.h"
+#include "site_user_window.h"
 #include "test_host.h"
 #include "win/gdi_screen.h"
 
@@ -36,20 +36,8 @@ using Texts = std::vector<std::string>;
 constexpr UINT kListId = 1001;
 constexpr UINT kGridId = 1008;
 
-class WindowSchedule : public testsupport::SiteUserTest {
+class WindowSchedule : public testsupport::SiteUserWindowTest {
 protected:
-    void InWindow(const std::function<void(TestHost&, HWND)>& body) {
-        InChild([&] {
-            TestHost host(SettingsFile(), Database());
-            ASSERT_TRUE(host.Loaded());
-            host.Open();
-            SetMenu(host.Frame(), host.Menu());
-            HWND window = host.MakeWindow();
-            ASSERT_TRUE(window);
-            testsupport::PumpMessages();
-            body(host, window);
-        });
-    }
     // Bert, a second member of the workgroup; Anna stays the user.
     void AddBert(const char* viewOnlyPassword = "") {
         site_.AddUser("bert");
