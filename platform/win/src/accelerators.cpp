@@ -18,9 +18,11 @@ struct AcceleratorTable {
     std::vector<layer::AcceleratorEntry> entries;
 };
 
+// Never destroyed, like every handle table of the layer: objects destroyed at process exit may
+// still close or free their handles through it, and then find it whole.
 layer::HandleTable<HACCEL, AcceleratorTable>& Tables() {
-    static layer::HandleTable<HACCEL, AcceleratorTable> tables;
-    return tables;
+    static auto* tables = new layer::HandleTable<HACCEL, AcceleratorTable>;
+    return *tables;
 }
 
 const layer::ResetPart reset{[] { Tables().Clear(); }};

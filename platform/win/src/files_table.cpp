@@ -18,9 +18,11 @@ namespace {
 struct FileTag { static constexpr bool isGdiObject = false; };
 using FileHandle = Handle16<FileTag>;
 
+// Never destroyed, like every handle table of the layer: objects destroyed at process exit may
+// still close or free their handles through it, and then find it whole.
 HandleTable<FileHandle, OpenHandle>& Table() {
-    static HandleTable<FileHandle, OpenHandle> table;
-    return table;
+    static auto* table = new HandleTable<FileHandle, OpenHandle>;
+    return *table;
 }
 
 const ResetPart reset{[] { Table().Clear(); }};

@@ -12,9 +12,11 @@
 namespace layer::gdi {
 namespace {
 
+// Never destroyed, like every handle table of the layer: objects destroyed at process exit may
+// still close or free their handles through it, and then find it whole.
 HandleTable<HDC, DeviceContext>& Table() {
-    static HandleTable<HDC, DeviceContext> table;
-    return table;
+    static auto* table = new HandleTable<HDC, DeviceContext>;
+    return *table;
 }
 
 const ResetPart reset{[] { Table().Clear(); }};

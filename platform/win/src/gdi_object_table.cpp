@@ -14,9 +14,11 @@ namespace {
 // Values below 32 stay free: a class brush may be a system colour index + 1.
 constexpr WORD kFirstObjectValue = 32;
 
+// Never destroyed, like every handle table of the layer: objects destroyed at process exit may
+// still close or free their handles through it, and then find it whole.
 HandleTable<HGDIOBJ, GdiObject>& Table() {
-    static HandleTable<HGDIOBJ, GdiObject> table(kFirstObjectValue);
-    return table;
+    static auto* table = new HandleTable<HGDIOBJ, GdiObject>(kFirstObjectValue);
+    return *table;
 }
 
 const ResetPart reset{[] { Table().Clear(); }};

@@ -22,9 +22,11 @@ struct Block {
     unsigned locks = 0;
 };
 
+// Never destroyed, like every handle table of the layer: objects destroyed at process exit may
+// still close or free their handles through it, and then find it whole.
 layer::HandleTable<HGLOBAL, Block>& Blocks() {
-    static layer::HandleTable<HGLOBAL, Block> blocks;
-    return blocks;
+    static auto* blocks = new layer::HandleTable<HGLOBAL, Block>;
+    return *blocks;
 }
 
 const layer::ResetPart reset{[] { Blocks().Clear(); }};

@@ -16,9 +16,11 @@ struct HookState {
     std::vector<HHOOK> chain;  // most recently installed first
 };
 
+// Never destroyed, like every handle table of the layer: objects destroyed at process exit may
+// still close or free their handles through it, and then find it whole.
 HookState& State() {
-    static HookState state;
-    return state;
+    static auto* state = new HookState;
+    return *state;
 }
 
 const layer::ResetPart reset{[] { State() = HookState{}; }};

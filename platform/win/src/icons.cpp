@@ -19,9 +19,11 @@ struct IconState {
     std::vector<std::pair<const void*, HICON>> loaded;  // one handle per resource or stock id
 };
 
+// Never destroyed, like every handle table of the layer: objects destroyed at process exit may
+// still close or free their handles through it, and then find it whole.
 IconState& State() {
-    static IconState state;
-    return state;
+    static auto* state = new IconState;
+    return *state;
 }
 
 const layer::ResetPart reset{[] { State() = IconState{}; }};

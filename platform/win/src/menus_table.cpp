@@ -7,9 +7,11 @@
 namespace layer::menus {
 namespace {
 
+// Never destroyed, like every handle table of the layer: objects destroyed at process exit may
+// still close or free their handles through it, and then find it whole.
 HandleTable<HMENU, Menu>& Table() {
-    static HandleTable<HMENU, Menu> table;
-    return table;
+    static auto* table = new HandleTable<HMENU, Menu>;
+    return *table;
 }
 
 const ResetPart reset{[] { Table().Clear(); }};

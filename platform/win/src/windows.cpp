@@ -19,9 +19,11 @@ struct WindowTable {
     HWND desktop;
 };
 
+// Never destroyed, like every handle table of the layer: objects destroyed at process exit may
+// still close or free their handles through it, and then find it whole.
 WindowTable& Table() {
-    static WindowTable table;
-    return table;
+    static auto* table = new WindowTable;
+    return *table;
 }
 
 // The desktop is a real window of the table (the parent of nothing, the screen's rectangle) so
