@@ -7,6 +7,20 @@
 #include "admin/frame/admin_win.h"
 #include "admin/view/workgroup_view.h"
 
+namespace {
+
+// Closes the site of every document of the program, which lets its site lock go.
+void CloseOpenSites(const CWinApp& app) {
+    for (POSITION templates = app.GetFirstDocTemplatePosition(); templates != nullptr;) {
+        CDocTemplate* docTemplate = app.GetNextDocTemplate(templates);
+        for (POSITION docs = docTemplate->GetFirstDocPosition(); docs != nullptr;) {
+            if (auto* doc = dynamic_cast<CWorkgroupDoc*>(docTemplate->GetNextDoc(docs))) doc->CloseWorkgroup();
+        }
+    }
+}
+
+}  // namespace
+
 CAdminApp::CAdminApp() : CWinApp(kAdminTitle) {}
 
 BOOL CAdminApp::InitInstance() {
@@ -17,7 +31,10 @@ BOOL CAdminApp::InitInstance() {
     return TRUE;
 }
 
+// The site lock goes here, while the layer still runs: the document itself is only deleted with
+// the application object, when the program's statics go.
 int CAdminApp::ExitInstance() {
+    CloseOpenSites(*this);
     RemoveHelpFilter();
     return CWinApp::ExitInstance();
 }

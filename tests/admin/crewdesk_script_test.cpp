@@ -5,58 +5,28 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "admin_site.h"
+#include "crewdesk_run.h"
 #include "groupsched/members/member_passwords.h"
 #include "groupsched/members/workgroup_members.h"
 #include "groupsched/workgroup.h"
 #include "groupsched/workgroups/member_list.h"
-#include "program_run.h"
-#include "site_directory.h"
 
 namespace {
 
 using testsupport::FileText;
 using testsupport::ProgramRun;
 
-class CrewdeskScriptTest : public testing::Test {
-protected:
-    // Runs crewdesk with the arguments in the site directory, which is its working directory.
-    ProgramRun Run(const std::string& name, const std::vector<std::string>& arguments) {
-        const std::string base = File(name);
-        return testsupport::FinishProgram(testsupport::StartProgram(CREWDESK_PROGRAM, arguments, base, root.Site()),
-                                          base);
-    }
-    ProgramRun RunScript(const std::string& name, const std::string& script) {
-        std::ofstream(File(name) + ".script") << script;
-        return Run(name, {"--script", File(name) + ".script"});
-    }
-    std::string File(const std::string& name) const { return (root.Root() / name).string(); }
-
-    testsupport::SiteDirectory root;
-};
+using CrewdeskScriptTest = testsupport::CrewdeskRun;
 
 TEST_F(CrewdeskScriptTest, FileNewMakesTheSiteWithAWorkgroupAndAnAssignedUser) {
     const std::string picture = File("crewdesk.png");
     const std::string script =
-        "check menu \"File/New...\" enabled\n"
-        "menu \"File/New...\"\n"
-        "filedialog 1536 \"Create Group Files\"\n"
-        "  click 1\n"
-        "end\n"
-        "dialog 122 \"Create Administrator Password\"\n"
-        "  type 1033 \"crewdesk\"\n"
-        "  type 1104 \"crewdesk\"\n"
-        "  click 1\n"
-        "end\n"
-        "menu \"Workgroup/Add...\"\n"
-        "dialog 121\n"
-        "  type 1000 \"Sales\"\n"
-        "  click 1\n"
-        "end\n"
+        "check menu \"File/New...\" enabled\n" + std::string(testsupport::kFileNewScript) +
+        testsupport::AddWorkgroupScript("Sales") +
         "check control 1022 list \"Sales\"\n"
         "menu \"Member/Add/User...\"\n"
         "dialog 107\n"
