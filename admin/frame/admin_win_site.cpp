@@ -50,8 +50,8 @@ void CAdminWin::OnFileOpen() {
     CWorkgroupDoc* doc = GetWorkgroupDoc();
     if (doc == nullptr) return;
     if (doc->IsOpen()) doc->CloseWorkgroup();
-    // A refused site lock has had its own box; the lists stay until the next site opens.
-    if (doc->OpenWorkgroup(directory, 1) != kOpened) return;
+    // A refused site lock has had its own box; no site is open then, and the lists show none.
+    doc->OpenWorkgroup(directory, 1);
     Refill();
 }
 

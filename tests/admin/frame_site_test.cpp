@@ -117,7 +117,10 @@ TEST_F(SiteCommands, OpenOfASiteThatAnotherAdministratorHoldsLeavesNoSiteOpen) {
     EXPECT_SCRIPT_DONE();
     EXPECT_FALSE(doc_->IsOpen());
     EXPECT_TRUE(OtherProcessGetsSiteLock(first));
-    EXPECT_EQ(ComboEntries(view_->m_workgroupList), Names{"First"});
+    // The form shows no site either.
+    EXPECT_EQ(ComboEntries(view_->m_workgroupList), Names{});
+    EXPECT_EQ(MemberEntries(view_->m_assignedList), Names{});
+    EXPECT_EQ(MemberEntries(view_->m_unassignedList), Names{});
     EXPECT_FALSE(MenuEnabled(ID_ADMIN_ADD_WORKGROUP));
 }
 
