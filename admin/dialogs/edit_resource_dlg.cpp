@@ -1,6 +1,7 @@
 #include "admin/dialogs/edit_resource_dlg.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include "admin/dialogs/admin_boxes.h"
 #include "admin/dialogs/admin_dialog_resources.h"
@@ -41,14 +42,17 @@ BOOL CEditResourceDlg::OnInitDialog() {
     return TRUE;
 }
 
-// Every user of the site; the first selected when adding, the stored owner (or none) when editing.
+// Every user of the site; the first selected when adding, when editing the user whose name is
+// exactly the stored owner's (or none).
 void CEditResourceDlg::FillOwnerList() {
     m_ownerList.ResetContent();
     CPtrArray users;
     m_pDoc->GetUsers(&users);
     for (int i = 0; i < users.GetSize(); ++i) m_ownerList.AddString(static_cast<const SMemberItem*>(users[i])->name);
     FreeMemberItems(users);
-    m_ownerList.SetCurSel(m_add ? 0 : m_ownerList.FindStringExact(-1, m_pMember->userName));
+    // The stored owner name is read from the site: it may fill its field without an ending zero.
+    const std::string owner(m_pMember->userName, strnlen(m_pMember->userName, sizeof m_pMember->userName));
+    m_ownerList.SetCurSel(m_add ? 0 : m_ownerList.FindOwner(owner.c_str()));
 }
 
 WGMEMBER CEditResourceDlg::ReadRecord(const std::string& owner) const {

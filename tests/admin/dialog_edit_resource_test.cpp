@@ -159,4 +159,22 @@ TEST_F(EditResourceDialog, AnOwnerWhoIsNoLongerAUserMustBeReplaced) {
     EXPECT_EQ(Stored("Hall").Owner(), "Zoe");
 }
 
+// Users may differ only in letter case: the owner shown is the one of exactly the stored name.
+TEST_F(EditResourceDialog, TheOwnerShownIsTheUserOfExactlyTheStoredName) {
+    AddUsers({"bob", "BOB"});
+    const struct {
+        const char* owner;
+        const char* shown;
+    } cases[] = {{"bob", "bob"}, {"Bob", "Bob"}, {"BOB", "BOB"}, {"bOb", "<none>"}, {"Zoe", "Zoe"}};
+    for (const auto& c : cases) {
+        WGMEMBER hall = Resource("Hall", c.owner);
+        std::string shown;
+        script::ExpectDialog(IDD_EDIT_RESOURCE)
+            .Inspect("the owner chosen", [&](HWND dialog) { shown = SelectedText(dialog, IDC_OWNER_NAME); })
+            .Click(IDCANCEL);
+        EXPECT_EQ(Run(&hall, FALSE), IDCANCEL) << c.owner;
+        EXPECT_EQ(shown, c.shown) << c.owner;
+    }
+}
+
 }  // namespace
