@@ -61,9 +61,11 @@ TEST_F(CrewdeskResourceOwner, TheOwnerIsTheUserOfExactlyTheStoredName) {
     for (const auto& c : cases) {
         const std::string script = std::string(kFileOpenScript) + "select 1003 \"" + c.resource +
                                    "\"\nmenu \"Member/Edit...\"\ndialog 108 \"Edit Resource\"\n"
-                                   "  check control 1017 text \"" + c.shownOwner + "\"\n  click 1\n" +
-                                   (c.refusal ? "  click 2\nend\nbox \"" + std::string(c.refusal) + "\" OK\n" : "end\n");
-        ProgramRun run = RunScript(std::string("edit-") + c.resource, script);
+                                   "  check control 1017 text \"" + c.shownOwner + "\"\n  click 1\n";
+        // A refused OK shows its box while the dialog stays open; Cancel then closes it.
+        const std::string ending =
+            c.refusal ? "  click 2\nend\nbox \"" + std::string(c.refusal) + "\" OK\n" : std::string("end\n");
+        ProgramRun run = RunScript(std::string("edit-") + c.resource, script + ending);
         EXPECT_EQ(run.exitCode, 0) << c.resource << "\n" << run.out << run.err;
         EXPECT_EQ(run.out.find("script failure"), std::string::npos) << c.resource << "\n" << run.out;
     }

@@ -49,7 +49,8 @@ protected:
     ~CrewdeskRun() override { unsetenv("MALLOC_PERTURB_"); }
 
     // Runs crewdesk with the arguments in workDir (default: the site directory).
-    ProgramRun Run(const std::string& name, const std::vector<std::string>& arguments, const std::string& workDir = "") {
+    ProgramRun Run(const std::string& name, const std::vector<std::string>& arguments,
+                   const std::string& workDir = "") {
         const std::string base = File(name);
         return FinishProgram(StartProgram(CREWDESK_PROGRAM, arguments, base, workDir.empty() ? root.Site() : workDir),
                              base);
