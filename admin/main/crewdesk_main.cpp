@@ -84,7 +84,6 @@ int main(int argc, char** argv) {
     uiscript::Script script;
     std::string error;
     uiscript::ScriptDialect dialect;
-    dialect.formControls = true;
     if (scripted && !uiscript::ReadScript(scriptPath, dialect, script, error)) {
         std::fprintf(stderr, "%s\n", error.c_str());
         return 2;

@@ -56,6 +56,65 @@ TEST_F(CrewdeskScriptTest, FileNewMakesTheSiteWithAWorkgroupAndAnAssignedUser) {
     EXPECT_EQ(FileText(picture).substr(0, 8), "\x89PNG\r\n\x1a\n");
 }
 
+// File New making the site in the working directory with the administrator password.
+constexpr const char* kFileNew =
+    "menu \"File/New...\"\n"
+    "filedialog 1536\n"
+    "  click 1\n"
+    "end\n"
+    "dialog 122\n"
+    "  type 1033 \"crewdesk\"\n"
+    "  type 1104 \"crewdesk\"\n"
+    "  click 1\n"
+    "end\n";
+
+TEST_F(CrewdeskScriptTest, TheDirectoryChoosersControlsAreCheckedInsideItsBlock) {
+    const std::string script =
+        "menu \"File/New...\"\n"
+        "filedialog 1536 \"Create Group Files\"\n"
+        "  check control 1103 text \"Directory does not contain workgroup files.\"\n"
+        "  check control 1 enabled\n"
+        "  click 2\n"
+        "end\n";
+    ProgramRun run = RunScript("chooser", script);
+    EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_FALSE(WORKGROUPEXISTS(root.Site().c_str())) << "cancelled";
+}
+
+TEST_F(CrewdeskScriptTest, CtrlWPressesTheAddWorkgroupAccelerator) {
+    const std::string script = std::string(kFileNew) +
+                               "key w ctrl\n"
+                               "dialog 121\n"
+                               "  type 1000 \"Sales\"\n"
+                               "  click 1\n"
+                               "end\n"
+                               "check control 1022 list \"Sales\"\n";
+    ProgramRun run = RunScript("accelerator", script);
+    EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
+    CWGMEMBERLIST list(root.Site().c_str(), FALSE);
+    ASSERT_TRUE(list.IsOk());
+    EXPECT_TRUE(list.DOESWORKGROUPEXIST("Sales"));
+}
+
+// The Workgroup menu's enabling rules depend on an open site and on its workgroups: each check
+// sees the state they give now, not the one computed when the menu was last opened.
+TEST_F(CrewdeskScriptTest, MenuChecksSeeTheStateTheEnablingRulesGiveNow) {
+    const std::string script = "check menu \"Workgroup/Add...\" grayed\n"
+                               "check menu \"Workgroup/Edit...\" grayed\n" +
+                               std::string(kFileNew) +
+                               "check menu \"Workgroup/Add...\" enabled\n"
+                               "check menu \"Workgroup/Edit...\" grayed\n"
+                               "menu \"Workgroup/Add...\"\n"
+                               "dialog 121\n"
+                               "  type 1000 \"Sales\"\n"
+                               "  click 1\n"
+                               "end\n"
+                               "check menu \"Workgroup/Edit...\" enabled\n"
+                               "check menu \"Workgroup/Delete\" enabled\n";
+    ProgramRun run = RunScript("menu", script);
+    EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
+}
+
 TEST_F(CrewdeskScriptTest, FailedChecksAndUnusedExpectationsExitOne) {
     const struct {
         const char* script;

@@ -57,11 +57,19 @@ void QueueMouse(UINT message, POINT screen) {
     PostInput(msg);
 }
 
-void QueueKey(UINT message, UINT vk) {
+bool PhysicallyDown(UINT vk) { return (State().physicalKeys[vk] & 0x80) != 0; }
+
+// A key with Alt held (without Ctrl), Alt itself and F10 are system keys: WM_SYSKEYDOWN and
+// WM_SYSKEYUP, with the context bit set while Alt is down.
+void QueueKey(bool down, UINT vk) {
+    const bool alt = PhysicallyDown(VK_MENU) || (down && vk == VK_MENU);
+    const bool system = (alt && !PhysicallyDown(VK_CONTROL)) || vk == VK_F10;
     MSG msg;
-    msg.message = message;
+    msg.message = down ? (system ? WM_SYSKEYDOWN : WM_KEYDOWN) : (system ? WM_SYSKEYUP : WM_KEYUP);
     msg.wParam = vk;
-    msg.lParam = message == WM_KEYUP ? static_cast<LPARAM>(0xC0000001u) : 1;
+    DWORD bits = down ? 1u : 0xC0000001u;
+    if (alt) bits |= 0x20000000u;
+    msg.lParam = static_cast<LPARAM>(bits);
     PostInput(msg);
 }
 
@@ -158,8 +166,9 @@ void PostInput(const MSG& msg) {
     MSG stamped = msg;
     stamped.time = TickMs();
     InputState& s = State();
-    if (msg.message == WM_KEYDOWN) s.physicalKeys[msg.wParam & 0xFF] |= 0x80;
-    if (msg.message == WM_KEYUP) s.physicalKeys[msg.wParam & 0xFF] &= static_cast<BYTE>(~0x80);
+    if (msg.message == WM_KEYDOWN || msg.message == WM_SYSKEYDOWN) s.physicalKeys[msg.wParam & 0xFF] |= 0x80;
+    if (msg.message == WM_KEYUP || msg.message == WM_SYSKEYUP)
+        s.physicalKeys[msg.wParam & 0xFF] &= static_cast<BYTE>(~0x80);
     if (msg.message == WM_LBUTTONDOWN) s.leftDown = true;
     if (msg.message == WM_LBUTTONUP) s.leftDown = false;
     if (msg.message == WM_RBUTTONDOWN) s.rightDown = true;
@@ -226,8 +235,8 @@ void DoubleClick(POINT screen) {
     Click(screen);
 }
 
-void KeyDown(UINT virtualKey) { queue::QueueKey(WM_KEYDOWN, virtualKey); }
-void KeyUp(UINT virtualKey) { queue::QueueKey(WM_KEYUP, virtualKey); }
+void KeyDown(UINT virtualKey) { queue::QueueKey(true, virtualKey); }
+void KeyUp(UINT virtualKey) { queue::QueueKey(false, virtualKey); }
 
 void PressKey(UINT virtualKey) {
     KeyDown(virtualKey);

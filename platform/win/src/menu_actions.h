@@ -15,5 +15,8 @@ namespace layer::menus {
 // disabled. With help set, F1 is pressed on the highlighted item instead (through the filter hook)
 // and the menu closes without a command. Returns "" or a failure text (no such command).
 std::string ChooseCommand(const script::ModalInfo& info, UINT commandId, bool help);
+// Opens the menu bar of the window to the command in the same way, reads the item's flags and
+// closes the menu with nothing chosen.
+std::string LookAtCommand(HWND window, UINT commandId, UINT& state);
 
 }  // namespace layer::menus

@@ -32,7 +32,10 @@ std::string ChooseInTrackedMenu(UINT commandId, bool help) {
     return failure;
 }
 
-std::string ChooseFromMenuBar(HWND window, UINT commandId, bool help) {
+// Opens the menu bar of the window (or of the active window when it has none) up to the command,
+// does what `act` does there and closes the menu.
+template <typename Act>
+std::string OnMenuBar(HWND window, UINT commandId, const Act& act) {
     HWND owner = GetMenu(window) ? window : GetActiveWindow();
     HMENU bar = GetMenu(owner);
     if (!bar) return "window " + WindowName(owner) + " has no menu bar";
@@ -42,7 +45,7 @@ std::string ChooseFromMenuBar(HWND window, UINT commandId, bool help) {
     MenuUp up(owner, bar, false);
     SendMessage(owner, WM_INITMENU, bar.value(), 0);
     std::string failure = WalkTo(up.menu(), commandId);
-    if (failure.empty()) Act(up.menu(), help);
+    if (failure.empty()) act(up.menu());
     Close(up.menu());
     return failure;
 }
@@ -51,7 +54,14 @@ std::string ChooseFromMenuBar(HWND window, UINT commandId, bool help) {
 
 std::string ChooseCommand(const script::ModalInfo& info, UINT commandId, bool help) {
     if (info.kind == script::ModalKind::Menu) return ChooseInTrackedMenu(commandId, help);
-    return ChooseFromMenuBar(info.window, commandId, help);
+    return OnMenuBar(info.window, commandId, [help](OpenMenu& menu) { Act(menu, help); });
+}
+
+std::string LookAtCommand(HWND window, UINT commandId, UINT& state) {
+    return OnMenuBar(window, commandId, [&](OpenMenu& menu) {
+        state = menu.ended ? static_cast<UINT>(-1) : GetMenuState(menu.top, commandId, MF_BYCOMMAND);
+        menu.ended = true;
+    });
 }
 
 }  // namespace layer::menus

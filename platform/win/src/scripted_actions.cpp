@@ -15,10 +15,21 @@ namespace {
 
 std::string Id(int controlId) { return std::to_string(controlId); }
 
+// Depth first below the window: the first descendant with the id.
+HWND DescendantWithId(HWND parent, int controlId) {
+    for (HWND child = GetWindow(parent, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+        if (GetDlgCtrlID(child) == controlId) return child;
+        if (HWND found = DescendantWithId(child, controlId)) return found;
+    }
+    return HWND();
+}
+
 }  // namespace
 
 HWND ControlOf(const ModalInfo& info, int controlId, std::string& failure) {
     HWND control = controlId == 0 ? info.window : GetDlgItem(info.window, controlId);
+    // A control inside a pane of the window (a module window's inbox list) by the same id.
+    if (!control && info.window) control = DescendantWithId(info.window, controlId);
     if (!control) failure = "there is no control " + Id(controlId);
     return control;
 }
@@ -32,31 +43,36 @@ bool IsPasswordField(HWND control) {
 void PressModifiers(unsigned modifiers) {
     if (modifiers & kShift) input::KeyDown(VK_SHIFT);
     if (modifiers & kControl) input::KeyDown(VK_CONTROL);
+    if (modifiers & kAlt) input::KeyDown(VK_MENU);
 }
 
 void ReleaseModifiers(unsigned modifiers) {
+    if (modifiers & kAlt) input::KeyUp(VK_MENU);
     if (modifiers & kControl) input::KeyUp(VK_CONTROL);
     if (modifiers & kShift) input::KeyUp(VK_SHIFT);
 }
 
-Action Click(int controlId, unsigned modifiers) {
-    return Do("click " + Id(controlId), [=](const ModalInfo& info) {
+Action Click(int controlId, unsigned modifiers, Button button) {
+    return Do((button == Button::Right ? "right click " : "click ") + Id(controlId), [=](const ModalInfo& info) {
         std::string failure;
         HWND control = ControlOf(info, controlId, failure);
         if (!control) return failure;
         PressModifiers(modifiers);
-        input::Click(input::CentreOf(control));
+        input::Click(input::CentreOf(control), button);
         ReleaseModifiers(modifiers);
         return std::string();
     });
 }
 
-Action DoubleClickControl(int controlId) {
+Action DoubleClickControl(int controlId, unsigned modifiers) {
     return Do("double-click " + Id(controlId), [=](const ModalInfo& info) {
         std::string failure;
         HWND control = ControlOf(info, controlId, failure);
-        if (control) input::DoubleClick(input::CentreOf(control));
-        return failure;
+        if (!control) return failure;
+        PressModifiers(modifiers);
+        input::DoubleClick(input::CentreOf(control));
+        ReleaseModifiers(modifiers);
+        return std::string();
     });
 }
 
@@ -98,8 +114,10 @@ Action Key(UINT virtualKey, unsigned modifiers) {
 }
 
 namespace {
-Action MouseAt(const char* what, int controlId, POINT client, unsigned modifiers, void (*post)(POINT)) {
-    std::string description = std::string(what) + " " + Id(controlId) + " at " + std::to_string(client.x) + "," +
+// The mouse input `post` makes at the point of the control, with the modifier keys held.
+template <typename Post>
+Action MouseAt(const std::string& what, int controlId, POINT client, unsigned modifiers, Post post) {
+    std::string description = what + " " + Id(controlId) + " at " + std::to_string(client.x) + "," +
                               std::to_string(client.y);
     return Do(description, [=](const ModalInfo& info) {
         std::string failure;
@@ -111,18 +129,31 @@ Action MouseAt(const char* what, int controlId, POINT client, unsigned modifiers
         return std::string();
     });
 }
+
+std::string ButtonName(Button button) { return button == Button::Right ? "right " : ""; }
 }  // namespace
 
-Action MouseDown(int controlId, POINT client, unsigned modifiers) {
-    return MouseAt("mouse down", controlId, client, modifiers, [](POINT p) { input::MouseDown(p); });
+Action MouseDown(int controlId, POINT client, unsigned modifiers, Button button) {
+    return MouseAt(ButtonName(button) + "mouse down", controlId, client, modifiers,
+                   [button](POINT p) { input::MouseDown(p, button); });
 }
 
 Action MouseMove(int controlId, POINT client, unsigned modifiers) {
     return MouseAt("mouse move", controlId, client, modifiers, [](POINT p) { input::MouseMove(p); });
 }
 
-Action MouseUp(int controlId, POINT client, unsigned modifiers) {
-    return MouseAt("mouse up", controlId, client, modifiers, [](POINT p) { input::MouseUp(p); });
+Action MouseUp(int controlId, POINT client, unsigned modifiers, Button button) {
+    return MouseAt(ButtonName(button) + "mouse up", controlId, client, modifiers,
+                   [button](POINT p) { input::MouseUp(p, button); });
+}
+
+Action ClickAt(int controlId, POINT client, unsigned modifiers, Button button) {
+    return MouseAt(ButtonName(button) + "click", controlId, client, modifiers,
+                   [button](POINT p) { input::Click(p, button); });
+}
+
+Action DoubleClickAt(int controlId, POINT client, unsigned modifiers) {
+    return MouseAt("double-click", controlId, client, modifiers, [](POINT p) { input::DoubleClick(p); });
 }
 
 Action Wait(std::uint32_t ms) {

@@ -22,14 +22,21 @@ const BadScript kBadScripts[] = {
     {"open 1 2\n", "s.txt:1: unexpected \"2\" at the end of the line"},
     {"menu \"File\"x\n", "s.txt:1: a blank must follow the closing quote"},
     {"menu File\"Exit\"\n", "s.txt:1: a quote inside the word \"File\""},
-    {"click 1\n", "s.txt:1: click belongs inside a dialog block"},
-    {"key down alt\n", "s.txt:1: unknown modifier \"alt\": shift or ctrl"},
+    {"key down meta\n", "s.txt:1: unknown modifier \"meta\": shift, ctrl or alt"},
+    {"key ctrl\n", "s.txt:1: unknown key \"ctrl\""},
+    {"key ab\n", "s.txt:1: unknown key \"ab\""},
+    {"press 1008\n", "s.txt:1: press needs at X Y after the control id"},
+    {"move 1008 at 10\n", "s.txt:1: missing the y of the point"},
+    {"release 1008 at x 5\n", "s.txt:1: the x of the point must be a number: x"},
+    {"move 1008 at 10 5 right\n", "s.txt:1: unknown modifier \"right\": shift, ctrl or alt"},
+    {"doubleclick 1005 right\n", "s.txt:1: unknown modifier \"right\": shift, ctrl or alt"},
+    {"click 1008 right at 5 5\n", "s.txt:1: unknown modifier \"at\": shift, ctrl or alt"},
     {"dialog\nend\n", "s.txt:1: dialog needs a template id or a caption in double quotes"},
     {"dialog 300\n  click 1\n", "s.txt:1: dialog block not closed by end"},
     {"dialog 300\n  fly 1\nend\n", "s.txt:2: unknown action \"fly\" in a dialog block"},
     {"dialog 300\n  box \"x\" OK\nend\n", "s.txt:2: box inside a dialog block: close the block with end first"},
     {"dialog 300\n  key F13\nend\n", "s.txt:2: unknown key \"f13\""},
-    {"dialog 300\n  key return alt\nend\n", "s.txt:2: unknown modifier \"alt\": shift or ctrl"},
+    {"dialog 300\n  key return super\nend\n", "s.txt:2: unknown modifier \"super\": shift, ctrl or alt"},
     {"dialog 300\n  type 101 Alice\nend\n", "s.txt:2: the text to type must be in double quotes: Alice"},
     {"end\n", "s.txt:1: end without a dialog"},
     {"box \"Sure?\" Maybe\n", "s.txt:1: unknown answer \"maybe\": OK, Cancel, Yes, No, Abort, Retry or Ignore"},
@@ -104,6 +111,46 @@ TEST(HostScriptParser, GoodScriptGivesStepsAndExpectationsInOrder) {
     EXPECT_EQ(box.boxText, "go on");
     EXPECT_EQ(box.answer, 6);
     EXPECT_EQ(script.entries[0].step.description, "line 2: open 1");
+}
+
+// The mouse and key lines: at top level each is a step of its own, on the active module window;
+// in a dialog block the scripted user's action they become.
+struct ControlLine {
+    const char* line;
+    const char* action;  // the scripted user's action inside a dialog block
+};
+
+const ControlLine kControlLines[] = {
+    {"click 1005", "click 1005"},
+    {"click 1005 shift ctrl", "click 1005"},
+    {"click 1008 right", "right click 1008"},
+    {"click 1008 at 3 4 right ctrl alt", "right click 1008 at 3,4"},
+    {"doubleclick 1005", "double-click 1005"},
+    {"doubleclick 1008 at 30 9 shift", "double-click 1008 at 30,9"},
+    {"press 1008 at 30 9", "mouse down 1008 at 30,9"},
+    {"press 1008 at 30 9 right", "right mouse down 1008 at 30,9"},
+    {"move 1008 at -2 90 shift", "mouse move 1008 at -2,90"},
+    {"release 1008 at 40 9 right", "right mouse up 1008 at 40,9"},
+    {"type 1003 \"Review\"", "type 1003 \"Review\""},
+    {"key w ctrl", "key 87"},
+    {"key 5 alt shift", "key 53"},
+    {"key f10", "key 121"},
+    {"select 1005 0", "select item 0 of 1005"},
+};
+
+TEST(HostScriptParser, MouseAndKeyLinesStandAtTopLevelAndInDialogs) {
+    for (const ControlLine& c : kControlLines) {
+        corvan::HostScript script;
+        std::string error;
+        ASSERT_TRUE(corvan::ParseHostScript(std::string(c.line) + "\n", "s.txt", script, error)) << error;
+        ASSERT_EQ(script.entries.size(), 1u) << c.line;
+        EXPECT_EQ(script.entries[0].kind, corvan::HostScript::Kind::Step) << c.line;
+        EXPECT_EQ(script.entries[0].step.description, std::string("line 1: ") + c.line);
+        ASSERT_TRUE(corvan::ParseHostScript("dialog 300\n  " + std::string(c.line) + "\nend\n", "s.txt", script, error))
+            << error;
+        ASSERT_EQ(script.entries.at(0).actions.size(), 1u) << c.line;
+        EXPECT_EQ(script.entries[0].actions[0].description, c.action) << c.line;
+    }
 }
 
 TEST(HostScriptParser, MissingFileIsReported) {

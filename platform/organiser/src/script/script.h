@@ -8,13 +8,15 @@
 //   # a comment                          menu 1003 | menu "File/Exit"
 //   dialog 300 "Caption" ... end         box "Text" Yes | box containing "part" OK
 //   filedialog [1536] ["Caption"] ... end
-//   key NAME [shift] [ctrl]              advance 1000
+//   key NAME [shift] [ctrl] [alt]        advance 1000
 //   picture frame|screen|window "Caption"|control ID|dialog FILE   (and module)
 //   check menu ID|"Path" enabled|grayed|checked|unchecked           (and check status "Text")
 //   check frame|window "Caption"|control ID|dialog text "T"|enabled|disabled|checked|
 //         unchecked|visible|hidden|list "A" "B"                      (and module)
-//   in a dialog block: click ID, doubleclick ID, type ID "Text", keys "Text", key NAME [shift]
-//         [ctrl], select ID INDEX|"Text", pick ID "Text", wait MS, check ..., picture ...
+//   in a dialog block, or at top level on the controls of the active window: click ID [at X Y]
+//         [right] [MODIFIERS], doubleclick ID [at X Y], press|release ID at X Y [right], move ID
+//         at X Y, type ID "Text", keys "Text", key NAME [MODIFIERS], select ID INDEX|"Text",
+//         pick ID "Text", wait MS; in a dialog block also check ..., picture ...
 #pragma once
 
 #include <functional>
@@ -51,8 +53,6 @@ using StepParser = std::function<layer::script::Action(const std::string& action
 // What the language is for one program.
 struct ScriptDialect {
     bool moduleWindows = false;  // the program shows module windows and a status bar
-    bool formControls = false;   // the main window holds a form: the dialog block's actions on
-                                 // controls may stand at top level, on the form's controls
     StepParser steps;            // its own top-level lines, or none
 };
 

@@ -23,10 +23,12 @@ enum class MenuUse { Choose, Help };
 layer::script::Action ParseMenuStep(ScriptLine& line, MenuUse use, const ContextPtr& context, const std::string& label);
 // "advance MS": the virtual clock.
 layer::script::Action ParseAdvanceStep(ScriptLine& line, const std::string& label);
-// A dialog block's action at top level, on the controls of the main window's form.
-layer::script::Action OnFormStep(layer::script::Action action, const ContextPtr& context, const std::string& label);
-// Lines inside a dialog block: click, doubleclick, type, keys, key, select, pick, wait.
-// Null perform when the action word is not one of them.
+// A dialog block's action at top level, on the controls of the program's active window: the
+// main window's form, or the active module window.
+layer::script::Action OnActiveWindowStep(layer::script::Action action, const ContextPtr& context,
+                                         const std::string& label);
+// Lines inside a dialog block: click, doubleclick, press, move, release, type, keys, key, select,
+// pick, wait. Null perform when the action word is not one of them.
 layer::script::Action ParseDialogAction(const std::string& action, ScriptLine& line);
 // "OK", "Cancel", "Yes", ...: the button id.
 int ParseAnswer(ScriptLine& line);

@@ -76,9 +76,10 @@ HWND Resolve(const Target& t, const ScriptContext& context, const s::ModalInfo& 
             return found;
         }
         case Target::Kind::Control: {
-            // In a dialog its controls; else a module program's active module window, or the
-            // main window of a program without them.
-            HWND parent = info.kind == s::ModalKind::Dialog && info.window && info.window != frame ? info.window
+            // In a dialog (or a file dialog) its controls; else a module program's active module
+            // window, or the main window of a program without them.
+            const bool inDialog = info.kind == s::ModalKind::Dialog || info.kind == s::ModalKind::FileDialog;
+            HWND parent = inDialog && info.window && info.window != frame ? info.window
                           : windows.module                                                        ? windows.module()
                                                                                                   : frame;
             if (parent) found = FindBelow(parent, [&](HWND w) { return GetDlgCtrlID(w) == t.id; });
@@ -157,10 +158,18 @@ s::Action CheckMenu(ScriptLine& line, const ContextPtr& context, const std::stri
         throw ScriptError("unknown menu state \"" + state + "\": enabled, grayed, checked or unchecked");
     line.End();
     return s::Do(label, [=](const s::ModalInfo&) -> std::string {
-        HMENU bar = GetMenu(context->windows.frame());
+        HWND frame = context->windows.frame();
+        HMENU bar = GetMenu(frame);
         UINT command = byText ? FindMenuCommand(bar, path) : id;
         UINT flags = command ? GetMenuState(bar, command, MF_BYCOMMAND) : static_cast<UINT>(-1);
         if (flags == static_cast<UINT>(-1)) return "the menu bar has no command " + (byText ? Quote(path) : std::to_string(id));
+        // As the person sees it: the menu is opened to the command, so that the program's
+        // enabling rules run first. While a dialog keeps the main window disabled its bar does
+        // not open, and the state is read as it stands.
+        if (IsWindowEnabled(frame)) {
+            std::string failure = s::SeeMenuCommand(frame, command, flags);
+            if (!failure.empty()) return failure;
+        }
         const bool grayed = (flags & (MF_GRAYED | MF_DISABLED)) != 0;
         const bool checked = (flags & MF_CHECKED) != 0;
         const bool holds = state == "enabled" ? !grayed : state == "grayed" ? grayed : state == "checked" ? checked : !checked;

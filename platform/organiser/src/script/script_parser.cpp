@@ -61,15 +61,15 @@ struct Parser {
         layer::script::Action step;
         if (dialect.steps) step = dialect.steps(action, line, script.context, label);
         if (step.perform) return step;
-        if (action == "key") {  // into whatever has the focus, such as a module window's list
-            step = ParseDialogAction(action, line);
+        step = ParseDialogAction(action, line);
+        if (!step.perform) throw ScriptError("unknown action \"" + action + "\"");
+        // Keys go to whatever has the focus, such as a module window's list; the other actions
+        // to the controls of the program's active window.
+        if (action == "key" || action == "keys" || action == "wait") {
             step.description = label;
             return step;
         }
-        step = ParseDialogAction(action, line);
-        if (step.perform && dialect.formControls) return OnFormStep(std::move(step), script.context, label);
-        if (step.perform) throw ScriptError(action + " belongs inside a dialog block");
-        throw ScriptError("unknown action \"" + action + "\"");
+        return OnActiveWindowStep(std::move(step), script.context, label);
     }
 
     void InDialog(const std::string& action, ScriptLine& line, const std::string& label) {

@@ -1,5 +1,5 @@
-// Top-level script lines that act on the main window: its menu commands and form controls,
-// and the clock.
+// Top-level script lines that act on the main window: its menu commands, the controls of the
+// active window, and the clock.
 #include <utility>
 
 #include "menu_path.h"
@@ -35,11 +35,13 @@ s::Action ParseAdvanceStep(ScriptLine& line, const std::string& label) {
     });
 }
 
-s::Action OnFormStep(s::Action action, const ContextPtr& context, const std::string& label) {
+s::Action OnActiveWindowStep(s::Action action, const ContextPtr& context, const std::string& label) {
     return s::Do(label, [context, perform = std::move(action.perform)](const s::ModalInfo& info) -> std::string {
-        s::ModalInfo onForm = info;
-        onForm.window = context->windows.form();
-        return perform(onForm);
+        const ScriptWindows& windows = context->windows;
+        s::ModalInfo onWindow = info;
+        onWindow.window = windows.form ? windows.form() : windows.module ? windows.module() : HWND();
+        if (!onWindow.window) return windows.form ? "the main window has no form" : "no module window is active";
+        return perform(onWindow);
     });
 }
 

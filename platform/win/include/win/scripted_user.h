@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "win/input.h"
 #include "win/types.h"
 
 namespace layer::script {
@@ -34,8 +35,8 @@ struct ModalInfo {
     UINT flags = 0;           // message box flags
 };
 
-// Keys held while a mouse action happens.
-enum Modifiers : unsigned { kNone = 0, kShift = 1, kControl = 2 };
+// Keys held while a key is pressed or a mouse action happens.
+enum Modifiers : unsigned { kNone = 0, kShift = 1, kControl = 2, kAlt = 4 };
 
 // One thing the person does while a modal is up (or at top level).
 struct Action {
@@ -46,9 +47,10 @@ struct Action {
     bool recordsItself = false;
 };
 
-// Actions. Control ids are children of the modal's window (for menus: command ids).
-Action Click(int controlId, unsigned modifiers = kNone);
-Action DoubleClickControl(int controlId);
+// Actions. Control ids are those of the modal's window's descendants, its own children first (for
+// menus: command ids); 0 is the window itself.
+Action Click(int controlId, unsigned modifiers = kNone, input::Button button = input::Button::Left);
+Action DoubleClickControl(int controlId, unsigned modifiers = kNone);
 // Clicks the field, selects its whole text and types, as a person replacing the text would.
 Action Type(int controlId, const std::string& text);
 // Types into whatever has the focus.
@@ -61,13 +63,20 @@ Action DoubleClickItem(int controlId, int index);
 // Combo boxes: opens the drop-down with a click and clicks the item with this text.
 Action DropDownPick(int controlId, const std::string& text);
 // Mouse actions at a point of the control's client area.
-Action MouseDown(int controlId, POINT client, unsigned modifiers = kNone);
+using input::Button;
+Action MouseDown(int controlId, POINT client, unsigned modifiers = kNone, Button button = Button::Left);
 Action MouseMove(int controlId, POINT client, unsigned modifiers = kNone);
-Action MouseUp(int controlId, POINT client, unsigned modifiers = kNone);
+Action MouseUp(int controlId, POINT client, unsigned modifiers = kNone, Button button = Button::Left);
+Action ClickAt(int controlId, POINT client, unsigned modifiers = kNone, Button button = Button::Left);
+Action DoubleClickAt(int controlId, POINT client, unsigned modifiers = kNone);
 // Menus: chooses the command (a greyed one does nothing and the menu closes).
 Action PickMenuItem(UINT commandId);
 // Presses F1 while the menu item is highlighted.
 Action MenuItemHelp(UINT commandId);
+// Opens the window's menu bar to the command as a person would, so that the program's enabling
+// rules run (WM_INITMENU, WM_INITMENUPOPUP of each pop-up on the way), reads the item's state
+// (GetMenuState's flags) and closes the menu with nothing chosen. "" or a failure text.
+std::string SeeMenuCommand(HWND window, UINT commandId, UINT& state);
 // Lets the clock run (virtual clock): timers fire as they fall due.
 Action Wait(std::uint32_t ms);
 // Looks at the modal's window (a test's assertions go here); the text is for the transcript.
