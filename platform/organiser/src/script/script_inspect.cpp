@@ -54,6 +54,15 @@ HWND FindBelow(HWND parent, const Test& test) {
     return HWND();
 }
 
+// The first control the test accepts in a visible top-level window other than the main one.
+template <typename Test>
+HWND InShownPopup(HWND frame, const Test& test) {
+    for (HWND top = GetTopWindow(HWND()); top; top = GetWindow(top, GW_HWNDNEXT))
+        if (top != frame && IsWindowVisible(top))
+            if (HWND found = FindBelow(top, test)) return found;
+    return HWND();
+}
+
 // The active module window, or none when the program has no module windows.
 HWND ActiveModule(const ScriptWindows& windows) { return windows.module ? windows.module() : HWND(); }
 
@@ -78,11 +87,14 @@ HWND Resolve(const Target& t, const ScriptContext& context, const s::ModalInfo& 
         case Target::Kind::Control: {
             // In a dialog (or a file dialog) its controls; else a module program's active module
             // window, or the main window of a program without them.
-            const bool inDialog = info.kind == s::ModalKind::Dialog || info.kind == s::ModalKind::FileDialog;
-            HWND parent = inDialog && info.window && info.window != frame ? info.window
-                          : windows.module                                                        ? windows.module()
-                                                                                                  : frame;
-            if (parent) found = FindBelow(parent, [&](HWND w) { return GetDlgCtrlID(w) == t.id; });
+            const bool inDialog = (info.kind == s::ModalKind::Dialog || info.kind == s::ModalKind::FileDialog) &&
+                                  info.window && info.window != frame;
+            HWND parent = inDialog ? info.window : windows.module ? windows.module() : frame;
+            // At top level a pop-up the program shows over its windows (an appointment's
+            // details) comes first, as it covers them.
+            auto hasId = [&](HWND w) { return GetDlgCtrlID(w) == t.id; };
+            if (!inDialog) found = InShownPopup(frame, hasId);
+            if (!found && parent) found = FindBelow(parent, hasId);
             if (!found) failure = "no control " + std::to_string(t.id) + (parent ? "" : " (no dialog or module window)");
             return found;
         }
