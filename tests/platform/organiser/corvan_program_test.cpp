@@ -79,6 +79,29 @@ TEST_F(CorvanProgramTest, SessionRunsEndToEndWithTranscriptAndPicture) {
     EXPECT_STREQ(user, "alice");
 }
 
+// The test module greys "Greyed" when the host asks it for its menu state: a check before any
+// menu was opened already sees it greyed, as the user opening the menu would.
+TEST_F(CorvanProgramTest, MenuChecksSeeTheStateTheModuleGivesWhenTheMenuOpens) {
+    ProgramRun run = RunScript("menustate",
+                               "open 1\n"
+                               "check menu \"Test/Greyed\" grayed\n"
+                               "check menu \"Test/Say Hello\" enabled\n");
+    EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
+    EXPECT_NE(run.out.find("testmod: MM_UPDATEMENUSTATE"), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("MM_MENUCOMMAND"), std::string::npos) << "nothing chosen\n" << run.out;
+}
+
+// Top-level mouse and key lines act on the active module window; with none they fail.
+TEST_F(CorvanProgramTest, TopLevelControlLinesNeedAnActiveModuleWindow) {
+    ProgramRun run = RunScript("nowindow", "click 0\npress 0 at 5 5 right\n");
+    EXPECT_EQ(run.exitCode, 1) << run.out << run.err;
+    EXPECT_NE(run.out.find("script failure: step \"line 1: click 0\": no module window is active"), std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find("script failure: step \"line 2: press 0 at 5 5 right\": no module window is active"),
+              std::string::npos)
+        << run.out;
+}
+
 TEST_F(CorvanProgramTest, ScriptProblemsGiveAFailingExitWithTheirReason) {
     struct Case {
         const char* script;
