@@ -18,7 +18,8 @@ Action MenuItemHelp(UINT commandId) {
 std::string SeeMenuCommand(HWND window, UINT commandId, UINT& state) {
     state = static_cast<UINT>(-1);
     std::string failure = menus::LookAtCommand(window, commandId, state);
-    if (failure.empty() && state == static_cast<UINT>(-1)) failure = "the menu closed before reaching command " + std::to_string(commandId);
+    if (failure.empty() && state == static_cast<UINT>(-1))
+        failure = "the menu closed before reaching command " + std::to_string(commandId);
     return failure;
 }
 

@@ -84,7 +84,9 @@ protected:
         return Run(CORVAN_PROGRAM, {"--home", scratch / user, "--script", path}, user, scratch.path());
     }
     // What Bob's host schedule holds on the day, as group_site_setup reports it.
-    std::string BobsSchedule() { return Run(SITE_SETUP_PROGRAM, {"schedule", "--home", scratch / "bob", "--date", kDay}, "schedule").out; }
+    std::string BobsSchedule() {
+        return Run(SITE_SETUP_PROGRAM, {"schedule", "--home", scratch / "bob", "--date", kDay}, "schedule").out;
+    }
 
     ScratchDirectory scratch;
 };

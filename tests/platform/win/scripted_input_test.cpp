@@ -74,10 +74,12 @@ TEST(ScriptedInput, KeysWithModifiersAndMouseActionsArriveAsAPersonsInput) {
         {"shift+f10", script::Key(VK_F10, script::kShift), {"syskeydown 121", "syskeyup 121"}},
         {"right press", script::MouseDown(kInnerId, {5, 6}, script::kNone, script::Button::Right), {"rdown 77 5,6"}},
         {"right release", script::MouseUp(kInnerId, {7, 8}, script::kNone, script::Button::Right), {"rup 77 7,8"}},
-        {"shift click at a point", script::ClickAt(kInnerId, {3, 4}, script::kShift), {"ldown 77 3,4 shift", "lup 77 3,4 shift"}},
+        {"shift click at a point", script::ClickAt(kInnerId, {3, 4}, script::kShift),
+         {"ldown 77 3,4 shift", "lup 77 3,4 shift"}},
         {"double-click at a point", script::DoubleClickAt(kInnerId, {20, 30}),
          {"ldown 77 20,30", "lup 77 20,30", "ldouble 77 20,30", "lup 77 20,30"}},
-        {"right click in the centre", script::Click(kInnerId, script::kNone, script::Button::Right), {"rdown 77 50,30", "rup 77 50,30"}},
+        {"right click in the centre", script::Click(kInnerId, script::kNone, script::Button::Right),
+         {"rdown 77 50,30", "rup 77 50,30"}},
     };
     script::ModalInfo info;
     info.window = top;

@@ -60,7 +60,8 @@ enum class ButtonChoice { LeftOnly, LeftOrRight };
 MousePlace ReadMousePlace(ScriptLine& line, const std::string& action, PointNeeded point, ButtonChoice choice) {
     MousePlace place;
     place.atPoint = line.Take("at");
-    if (!place.atPoint && point == PointNeeded::Required) throw ScriptError(action + " needs at X Y after the control id");
+    if (!place.atPoint && point == PointNeeded::Required)
+        throw ScriptError(action + " needs at X Y after the control id");
     if (place.atPoint) {
         place.point.x = static_cast<int>(line.Number("the x of the point", -32768, 32767));
         place.point.y = static_cast<int>(line.Number("the y of the point", -32768, 32767));
