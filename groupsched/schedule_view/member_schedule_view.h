@@ -30,8 +30,8 @@ public:
     // A visible child of the module window in the rectangle.
     BOOL Create(CWnd* parent, UINT id, const RECT& rect);
 
-    // Adds the list line "%d%s" of index and name (a workgroup's line: the index alone) and the
-    // entry at the index the sorted list gave it; the new entry.
+    // Adds the list line of index and name (a workgroup's line: the index alone, ListLineText) and
+    // the entry at the index the sorted list gave it; the new entry.
     CWorkgroupEntry* AddEntry(int workgroupIndex, const char* name, const char* memberName, SHORT kind);
     // Lists the configured workgroup; logged in, it is expanded again when it was left expanded;
     // not logged in, it is not available. Its state is stored in WGCONECT.WGC. Null when the list

@@ -1,7 +1,5 @@
 // The schedule view's entries: the lines of the list and the entries behind them, added and taken
 // out together, and the workgroups expanded, collapsed and listed again.
-#include <cstdio>
-
 #include "afx/cmdtarget.h"
 #include "groupsched/members/workgroup_members.h"
 #include "groupsched/module/module_state.h"
@@ -30,9 +28,7 @@ bool LeftExpanded(int workgroupIndex) {
 
 CWorkgroupEntry* CMemberScheduleView::AddEntry(int workgroupIndex, const char* name, const char* memberName,
                                                SHORT kind) {
-    char text[kNameBufferSize + 8];
-    std::snprintf(text, sizeof text, "%d%s", workgroupIndex, kind == kEntryWorkgroup ? "" : name);
-    const int index = m_list->AddString(text);
+    const int index = m_list->AddString(ListLineText(workgroupIndex, kind == kEntryWorkgroup ? "" : name).c_str());
     if (index < 0 || index > static_cast<int>(m_entries.size())) {
         // The list took no line: no entry either, so that lines and entries stay in step.
         if (index >= 0) m_list->DeleteString(static_cast<UINT>(index));

@@ -66,7 +66,13 @@ void CWorkgroupEntry::SetState(SHORT newState, SHORT access) {
 }
 
 const char* CWorkgroupEntry::ListText() {
-    static char text[48];
+    static std::string text;
+    text = ListLineText(workgroupIndex, name);
+    return text.c_str();
+}
+
+std::string ListLineText(int workgroupIndex, const char* name) {
+    char text[48];
     std::snprintf(text, sizeof text, "%3d%s", workgroupIndex, name);
     return text;
 }

@@ -3,6 +3,7 @@
 // row i of the grid stand for entry i of the view's array.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "groupsched/records/wg_appointment.h"
@@ -62,6 +63,12 @@ public:
     SHORT accessLevel = 1;
     std::vector<WGAPPOINTMENT*> appointments;  // owned
 };
+
+// The text of a list line: the workgroup index three places wide, then the name. The list sorts
+// by it, so the fixed width keeps workgroup 2 before workgroup 10 and a name that starts with a
+// digit among its own workgroup's lines; a workgroup's own line has an empty name and so comes
+// before its members.
+std::string ListLineText(int workgroupIndex, const char* name);
 
 // The schedule view's entries, in the order of the list's lines; the view owns them.
 using WorkgroupEntries = std::vector<CWorkgroupEntry*>;

@@ -80,7 +80,7 @@ protected:
 
 TEST_F(WindowMemberInformation, AWorkgroupLineIsGreyedAndShowsNothing) {
     InExpandedWindow([&](TestHost& host, HWND window) {
-        Select(window, "0");
+        Select(window, "  0");
         EXPECT_FALSE(MemberInformationEnabled(host, window));
         layer::ClearRecording();
         Command(window, kMemberInformation);
@@ -94,7 +94,7 @@ TEST_F(WindowMemberInformation, AUsersLineShowsHisInformation) {
     InExpandedWindow([&](TestHost& host, HWND window) {
         for (const char* user : {"anna", "bert"}) {
             SCOPED_TRACE(user);
-            Select(window, std::string("0") + user);
+            Select(window, std::string("  0") + user);
             EXPECT_TRUE(MemberInformationEnabled(host, window));
             script::ExpectDialog(163)
                 .Inspect("his record", [&, this](HWND dialog) {
@@ -111,7 +111,7 @@ TEST_F(WindowMemberInformation, AUsersLineShowsHisInformation) {
 
 TEST_F(WindowMemberInformation, AResourcesLineShowsTheResourceAndItsOwner) {
     InExpandedWindow([&](TestHost& host, HWND window) {
-        Select(window, "0Projector");
+        Select(window, "  0Projector");
         EXPECT_TRUE(MemberInformationEnabled(host, window));
         script::ExpectDialog(164)
             .Inspect("the resource", [this](HWND dialog) {
@@ -132,7 +132,7 @@ TEST_F(WindowMemberInformation, ALineWhoseMemberIsGoneShowsNothing) {
     InExpandedWindow([&](TestHost&, HWND window) {
         const WGMEMBER bert = site_.Member("bert");
         ASSERT_TRUE(DELETEWORKGROUPMEMBER(site_.Site().c_str(), &bert, FALSE, nullptr));
-        Select(window, "0bert");
+        Select(window, "  0bert");
         layer::ClearRecording();
         Command(window, kMemberInformation);
         EXPECT_TRUE(layer::RecordedOf("modal").empty());

@@ -91,7 +91,7 @@ protected:
 
 TEST_F(WindowSchedule, TheLogInListsTheUsersWorkgroupCollapsedAndTheFocusSelectsIt) {
     InWindow([&](TestHost& host, HWND window) {
-        EXPECT_EQ(Lines(window), Texts{"0"});
+        EXPECT_EQ(Lines(window), Texts{"  0"});
         SetFocus(window);
         EXPECT_EQ(GetFocus(), List(window));
         EXPECT_EQ(SendMessage(List(window), LB_GETCURSEL, 0, 0), 0);
@@ -105,7 +105,7 @@ TEST_F(WindowSchedule, ConnectAndDisconnectWorkOnTheSelectedLineAndTheMenuFollow
         const std::vector<UINT> ids{1001, 1002};
         Select(window, 0);
         Command(window, 1001);
-        EXPECT_EQ(Lines(window), (Texts{"0", "0anna", "0bert"})) << "expanded";
+        EXPECT_EQ(Lines(window), (Texts{"  0", "  0anna", "  0bert"})) << "expanded";
         Select(window, 0);
         EXPECT_EQ(Enabled(host, window, ids), (std::vector<bool>{false, true}));
 
@@ -123,7 +123,7 @@ TEST_F(WindowSchedule, ConnectAndDisconnectWorkOnTheSelectedLineAndTheMenuFollow
 
         Select(window, 0);
         Command(window, 1002);
-        EXPECT_EQ(Lines(window), Texts{"0"}) << "collapsed";
+        EXPECT_EQ(Lines(window), Texts{"  0"}) << "collapsed";
         EXPECT_EQ(Enabled(host, window, ids), (std::vector<bool>{true, false}));
     });
 }
@@ -134,11 +134,11 @@ TEST_F(WindowSchedule, AllMembersListsOrDropsTheMembersNotConnected) {
     InWindow([&](TestHost&, HWND window) {
         Select(window, 0);
         Command(window, 1001);
-        EXPECT_EQ(Lines(window), (Texts{"0", "0anna", "0bert"}));
+        EXPECT_EQ(Lines(window), (Texts{"  0", "  0anna", "  0bert"}));
         Command(window, 1015);
-        EXPECT_EQ(Lines(window), (Texts{"0", "0anna"})) << "bert is not connected";
+        EXPECT_EQ(Lines(window), (Texts{"  0", "  0anna"})) << "bert is not connected";
         Command(window, 1015);
-        EXPECT_EQ(Lines(window), (Texts{"0", "0anna", "0bert"}));
+        EXPECT_EQ(Lines(window), (Texts{"  0", "  0anna", "  0bert"}));
     });
 }
 
@@ -147,7 +147,7 @@ TEST_F(WindowSchedule, AWorkgroupLeftExpandedIsExpandedAgainByTheNextWindow) {
         Select(window, 0);
         Command(window, 1001);
     });
-    InWindow([&](TestHost&, HWND window) { EXPECT_EQ(Lines(window), (Texts{"0", "0anna"})); });
+    InWindow([&](TestHost&, HWND window) { EXPECT_EQ(Lines(window), (Texts{"  0", "  0anna"})); });
 }
 
 TEST_F(WindowSchedule, ConnectOnAWorkgroupNotAvailableOfflineDoesNothing) {
@@ -161,7 +161,7 @@ TEST_F(WindowSchedule, ConnectOnAWorkgroupNotAvailableOfflineDoesNothing) {
         testsupport::PumpMessages();
         Select(window, 0);
         Command(window, 1001);
-        EXPECT_EQ(Lines(window), Texts{"0"});
+        EXPECT_EQ(Lines(window), Texts{"  0"});
     });
 }
 
@@ -270,7 +270,7 @@ TEST_F(WindowSchedule, APictureOfTheScheduleView) {
     Publish("bert", 40, 8, 1);
     InWindow([&](TestHost& host, HWND window) {
         SetWindowPos(window, HWND(), 0, 0, 630, 340, SWP_NOMOVE | SWP_NOZORDER);
-        EXPECT_EQ(Lines(window), (Texts{"0", "0anna", "0bert"}));
+        EXPECT_EQ(Lines(window), (Texts{"  0", "  0anna", "  0bert"}));
         SendMessage(View(window), WM_HSCROLL, SB_THUMBPOSITION, MAKELPARAM(28, 0));
         UpdateWindow(host.Frame());
         const std::string path = (std::filesystem::temp_directory_path() / "teamcal_schedule_view.png").string();

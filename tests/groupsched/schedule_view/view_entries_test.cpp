@@ -136,9 +136,41 @@ TEST_F(ViewTest, ListLinesSortByWorkgroupIndexThenNameAndStayInStepWithTheEntrie
     EXPECT_EQ(Lines(), (Texts{"Sales 0/1", "Amy 0/1", "Zed 0/1"}));
     char text[64];
     view_->List()->GetText(0, text);
-    EXPECT_STREQ(text, "0");
+    EXPECT_STREQ(text, "  0");
     view_->List()->GetText(2, text);
-    EXPECT_STREQ(text, "0Zed");
+    EXPECT_STREQ(text, "  0Zed");
+}
+
+TEST_F(ViewTest, FromTenWorkgroupsOnEachMemberStaysUnderItsOwnWorkgroup) {
+    MakeView();
+    for (int index = 11; index >= 0; --index) {
+        view_->AddEntry(index, "Bob", "Bob", kEntryUser);
+        view_->AddEntry(index, ("Group " + std::to_string(index)).c_str(), nullptr, kEntryWorkgroup);
+    }
+    view_->AddEntry(1, "2nd Floor", "2nd Floor", kEntryResource);
+    Texts expected;
+    for (int index = 0; index < 12; ++index) {
+        expected.push_back(std::to_string(index) + " Group " + std::to_string(index));
+        if (index == 1) expected.push_back("1 2nd Floor");
+        expected.push_back(std::to_string(index) + " Bob");
+    }
+    Texts listed;
+    for (std::size_t line = 0; line < view_->Entries().size(); ++line) {
+        const CWorkgroupEntry& entry = *view_->Entries()[line];
+        listed.push_back(std::to_string(entry.workgroupIndex) + " " + entry.name);
+        char text[64];
+        view_->List()->GetText(static_cast<int>(line), text);
+        EXPECT_EQ(text, ListLineText(entry.workgroupIndex, entry.IsWorkgroup() ? "" : entry.name)) << line;
+    }
+    EXPECT_EQ(listed, expected);
+}
+
+TEST(ListLineText, TheIndexIsThreePlacesWideBeforeTheName) {
+    EXPECT_EQ(ListLineText(0, ""), "  0");
+    EXPECT_EQ(ListLineText(11, "2nd Floor"), " 112nd Floor");
+    EXPECT_EQ(ListLineText(123, "Bob"), "123Bob");
+    CWorkgroupEntry entry(7, "Van", "Van", kEntryResource);
+    EXPECT_STREQ(entry.ListText(), "  7Van");
 }
 
 }  // namespace
