@@ -173,11 +173,6 @@ void CWorkgroupListBox::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
         case VK_TAB:
             if (CScheduleGrid* grid = Grid()) grid->SetFocus();
             return;
-        case VK_UP:
-        case VK_DOWN:
-            CListBox::OnKeyDown(nChar, nRepCnt, nFlags);
-            GridFollowsTopLine(true);
-            return;
         case VK_LEFT:
         case VK_RIGHT: {
             CWnd* view = GetParent();
@@ -187,7 +182,10 @@ void CWorkgroupListBox::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) {
                                   MAKELPARAM(0, HandleWord(bar)));
             return;
         }
-        default: CListBox::OnKeyDown(nChar, nRepCnt, nFlags);
+        default:
+            // Whatever scrolled the list (the arrows, Page Up and Down, Home, End) takes the grid along.
+            CListBox::OnKeyDown(nChar, nRepCnt, nFlags);
+            GridFollowsTopLine(true);
     }
 }
 

@@ -2,7 +2,8 @@
 // line per workgroup of the user and, below an expanded workgroup, one line per member. Line i
 // stands for entry i of the view's array; the view adds and removes lines and entries together.
 // Enter and double-click post Connect or Disconnect to the module window, Tab moves to the grid,
-// the arrow keys scroll the grid with the list.
+// Left and Right scroll the view, and after every other key the grid's first row follows the
+// list's top line.
 #pragma once
 
 #include "afx/controls.h"

@@ -1,6 +1,6 @@
 // The workgroup list's keys and mouse: Enter and double-click post Connect or Disconnect to the
-// module window for the selected line, the focus selects the first line, the arrows scroll the
-// grid with the list and Left and Right scroll the view by one column.
+// module window for the selected line, the focus selects the first line, every key that scrolls
+// the list scrolls the grid with it and Left and Right scroll the view by one column.
 #include <gtest/gtest.h>
 
 #include "groupsched/schedule_view/schedule_view_ids.h"
@@ -79,22 +79,44 @@ TEST_P(EnterCases, EnterAndDoubleClickPostTheCommandForTheSelectedLine) {
 
 INSTANTIATE_TEST_SUITE_P(Lines, EnterCases, testing::ValuesIn(kEnterCases));
 
-TEST_F(ListKeys, DownMovesTheGridWithTheListAndPageDownMovesOnlyTheSelection) {
+// The key pressed so many times, after the keys that lead to where it starts.
+struct ScrollKeyCase {
+    const char* name;
+    std::vector<UINT> lead;
+    UINT key;
+    int times;
+};
+
+void PrintTo(const ScrollKeyCase& c, std::ostream* os) { *os << c.name; }
+
+const ScrollKeyCase kScrollKeyCases[] = {
+    {"Down", {}, VK_DOWN, 15},        {"Up", {VK_END}, VK_UP, 25}, {"PageDown", {}, VK_NEXT, 2},
+    {"PageUp", {VK_END}, VK_PRIOR, 2}, {"End", {}, VK_END, 1},      {"Home", {VK_END}, VK_HOME, 1},
+};
+
+class ScrollKeys : public ListKeys, public testing::WithParamInterface<ScrollKeyCase> {};
+
+TEST_P(ScrollKeys, TheGridsFirstRowFollowsTheListsTopLineAfterEachKey) {
     MakeView();
-    for (int i = 0; i < 30; ++i) {
+    for (int i = 0; i < 39; ++i) {
         const std::string name = "M" + std::to_string(10 + i);
         view_->AddEntry(0, name.c_str(), name.c_str(), kEntryUser);
     }
     CWorkgroupListBox& list = *view_->List();
     list.SetFocus();
-    list.SendMessage(WM_KEYDOWN, VK_NEXT, 0);
-    list.SendMessage(WM_KEYDOWN, VK_NEXT, 0);
-    EXPECT_GT(list.GetCurSel(), 0);
-    EXPECT_GT(list.GetTopIndex(), 0);
-    EXPECT_EQ(view_->Grid()->TopRow(), 0) << "Page Down leaves the grid";
-    list.SendMessage(WM_KEYDOWN, VK_DOWN, 0);
-    EXPECT_EQ(view_->Grid()->TopRow(), list.GetTopIndex()) << "Down takes it along";
+    const ScrollKeyCase& c = GetParam();
+    for (const UINT key : c.lead) list.SendMessage(WM_KEYDOWN, key, 0);
+    ASSERT_EQ(view_->Grid()->TopRow(), list.GetTopIndex()) << "where the key starts";
+    const int startTop = list.GetTopIndex();
+    for (int press = 1; press <= c.times; ++press) {
+        list.SendMessage(WM_KEYDOWN, c.key, 0);
+        EXPECT_EQ(view_->Grid()->TopRow(), list.GetTopIndex()) << "after press " << press;
+    }
+    EXPECT_NE(list.GetTopIndex(), startTop) << "the key scrolls the list";
 }
+
+INSTANTIATE_TEST_SUITE_P(Keys, ScrollKeys, testing::ValuesIn(kScrollKeyCases),
+                         [](const testing::TestParamInfo<ScrollKeyCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ListKeys, LeftAndRightScrollTheViewByOneColumn) {
     MakeView(300);
