@@ -22,7 +22,7 @@ bool RequestKeyWalk::Next() {
     return Found(result);
 }
 
-bool RequestKeyWalk::After(const std::string& key, LONG recordNumber) {
+bool RequestKeyWalk::After(std::string key, LONG recordNumber) {
     std::vector<char> buffer(static_cast<std::size_t>(m_keyLength) + 1, '\0');
     CopyKey(key, buffer.data(), buffer.size());
     int result = access_find_key_at_or_after(m_handle, &m_recordNumber, buffer.data());

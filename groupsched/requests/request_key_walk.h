@@ -16,8 +16,9 @@ public:
     // The entry after the current one.
     bool Next();
     // The first entry after (key, recordNumber) in key order: where a walk goes on when its
-    // handle is new or its entry was deleted.
-    bool After(const std::string& key, LONG recordNumber);
+    // handle is new or its entry was deleted. The key is taken by value: a walk goes on after
+    // its own Key(), which the find overwrites.
+    bool After(std::string key, LONG recordNumber);
 
     const std::string& Key() const { return m_key; }
     LONG RecordNumber() const { return m_recordNumber; }
