@@ -23,7 +23,8 @@ constexpr int kAnswerNotDone = 2;
 // the dialog, or kAnswerNotDone for a confirm or reject that could not be done. A lock taken for
 // the answer is left to the caller to release.
 int ConfirmOrRejectSiteRequest(WGINBOXITEM& item, CWnd* pane) {
-    CRequestViewDlg dialog(item.workgroupIndex, &item.request, IDD_REQUEST_CONFIRM, pane);
+    CRequestViewDlg dialog(item.workgroupIndex, &item.request, static_cast<short>(AnswerTemplateFor(item.request)),
+                           pane);
     ENDSITELOCK();
     int result = static_cast<int>(dialog.DoModal());
     if (result == IDC_REQUEST_CONFIRM) {

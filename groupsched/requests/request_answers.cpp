@@ -3,23 +3,32 @@
 #include <memory>
 
 #include "groupsched/appointments/workgroup_appointments.h"
+#include "groupsched/records/fixed_text.h"
 #include "groupsched/records/site_keys.h"
 #include "groupsched/requests/add_appointment_with_invitees.h"
+#include "groupsched/requests/applied_appointment.h"
+#include "groupsched/requests/applied_requests.h"
+#include "groupsched/requests/host_group_appointment.h"
 #include "groupsched/requests/request_queues.h"
+#include "groupsched/requests/request_view_ids.h"
 #include "groupsched/settings/workgroup_names.h"
 
 namespace {
 
-// Rewrites the record at its number with the caller's files, or with files of the workgroup
-// opened and closed for it; false when those do not open.
+// The caller's files, or files of the workgroup opened for the purpose (null when they do not
+// open; the holder then stays empty).
+CREQUESTFILES* FilesFor(int workgroupIndex, CREQUESTFILES* files, std::unique_ptr<CREQUESTFILES>& opened) {
+    if (files) return files;
+    opened.reset(OpenRequestFilesForWorkgroup(workgroupIndex));
+    return opened.get();
+}
+
+// Rewrites the record at its number; false when the files do not open.
 bool WriteRequestBack(int workgroupIndex, const WGREQUEST& request, LONG recordNumber, CREQUESTFILES* files) {
-    if (files) {
-        files->RewriteRequest(recordNumber, request);
-        return true;
-    }
-    std::unique_ptr<CREQUESTFILES> opened(OpenRequestFilesForWorkgroup(workgroupIndex));
-    if (!opened) return false;
-    if (recordNumber != 0) opened->RewriteRequest(recordNumber, request);
+    std::unique_ptr<CREQUESTFILES> opened;
+    CREQUESTFILES* target = FilesFor(workgroupIndex, files, opened);
+    if (!target) return false;
+    if (recordNumber != 0) target->RewriteRequest(recordNumber, request);
     return true;
 }
 
@@ -27,21 +36,53 @@ bool WriteRequestBack(int workgroupIndex, const WGREQUEST& request, LONG recordN
 // so such a request stays unanswered as a conflict.
 bool BookForResource(int /*workgroupIndex*/, WGREQUEST& /*request*/) { return false; }
 
+bool EntersAppliedAppointment(const WGREQUEST& request) {
+    TAGAPPOINTSTRUCT applied;
+    return ReadHostGroupAppointment(request.appointment.hostId, &applied);
+}
+
+// A withdrawal confirmed: the appointment and the record go.
+SHORT RemoveWithdrawn(int workgroupIndex, const WGREQUEST& request, LONG recordNumber, CREQUESTFILES* files) {
+    RemoveAppliedAppointment(request);
+    std::unique_ptr<CREQUESTFILES> opened;
+    CREQUESTFILES* target = FilesFor(workgroupIndex, files, opened);
+    if (!target) return 0;
+    if (recordNumber != 0) target->DeleteRequest(recordNumber, request);
+    DeleteRequestMemos(workgroupIndex, request);
+    return 1;
+}
+
+// A change of an appointment entered before, confirmed: the appointment is rewritten.
+bool EnterChange(int workgroupIndex, WGREQUEST& request) {
+    if (!RewriteAppliedAppointment(workgroupIndex, request)) return false;
+    request.status = kStatusConfirmed;
+    return true;
+}
+
+bool EnterNew(int workgroupIndex, WGREQUEST& request) {
+    DeleteWorkgroupAppointment(0, &request.appointment);
+    bool entered = PaddedName(request.appointment.Member()) == PaddedName(LoginNameText())
+                       ? AddAppointmentWithInvitees(workgroupIndex, &request) != 0
+                       : BookForResource(workgroupIndex, request);
+    if (entered) {
+        request.status = kStatusConfirmed;
+        RememberAppliedRequest(request.appointment.hostId, request.appointment.requestNumber, FieldText(request.maker));
+    } else {
+        request.accessLevel = kAccessReadOnly;
+        request.status = kStatusSeen;
+        QueueRequestDialog(IDD_REQUEST_CONFLICT, &request);
+    }
+    return entered;
+}
+
 }  // namespace
 
 SHORT AcceptRequest(int workgroupIndex, WGREQUEST* request, LONG recordNumber, CREQUESTFILES* files) {
     if (!request) return 0;
-    DeleteWorkgroupAppointment(0, &request->appointment);
-    bool entered = PaddedName(request->appointment.Member()) == PaddedName(LoginNameText())
-                       ? AddAppointmentWithInvitees(workgroupIndex, request) != 0
-                       : BookForResource(workgroupIndex, *request);
-    if (entered) {
-        request->status = kStatusConfirmed;
-    } else {
-        request->accessLevel = kAccessReadOnly;
-        request->status = kStatusSeen;
-        QueueRequestDialog(IDD_REQUEST_CONFLICT, request);
-    }
+    if (request->action == kActionDelete) return RemoveWithdrawn(workgroupIndex, *request, recordNumber, files);
+    const bool entered = request->action == kActionChange && EntersAppliedAppointment(*request)
+                             ? EnterChange(workgroupIndex, *request)
+                             : EnterNew(workgroupIndex, *request);
     if (!WriteRequestBack(workgroupIndex, *request, recordNumber, files)) return 0;
     return entered ? 1 : 0;
 }
@@ -49,6 +90,11 @@ SHORT AcceptRequest(int workgroupIndex, WGREQUEST* request, LONG recordNumber, C
 void RejectRequest(int workgroupIndex, WGREQUEST* request, LONG recordNumber, CREQUESTFILES* files) {
     if (!request) return;
     request->status = kStatusRejected;
-    DeleteWorkgroupAppointment(0, &request->appointment);
+    // A withdrawal kept leaves the appointment published as it is.
+    if (request->action != kActionDelete) DeleteWorkgroupAppointment(0, &request->appointment);
     WriteRequestBack(workgroupIndex, *request, recordNumber, files);
+}
+
+int AnswerTemplateFor(const WGREQUEST& request) {
+    return request.action == kActionDelete ? IDD_REQUEST_WITHDRAWN : IDD_REQUEST_CONFIRM;
 }

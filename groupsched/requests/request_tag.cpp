@@ -45,7 +45,42 @@ struct KeyStore {
 
 KeyStore g_keys;
 
-const layer::ResetPart reset{[] { g_keys = KeyStore{}; }};
+// The member's name as the settings keep it: without the blanks that pad it.
+std::string StoredName(const std::string& member) {
+    std::string name = member;
+    while (!name.empty() && name.back() == ' ') name.pop_back();
+    return name;
+}
+
+constexpr char kHexDigits[] = "0123456789abcdef";
+
+std::string KeyText(const secrets::TagKey& key) {
+    std::string text;
+    for (unsigned char byte : key) {
+        text += kHexDigits[byte >> 4];
+        text += kHexDigits[byte & 0x0F];
+    }
+    return text;
+}
+
+int HexValue(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    return -1;
+}
+
+// The key back from its text: exactly two lower-case hex digits per byte, else none.
+std::optional<secrets::TagKey> KeyFromText(const std::string& text) {
+    secrets::TagKey key{};
+    if (text.size() != 2 * key.size()) return std::nullopt;
+    for (std::size_t i = 0; i < key.size(); ++i) {
+        const int high = HexValue(text[2 * i]);
+        const int low = HexValue(text[2 * i + 1]);
+        if (high < 0 || low < 0) return std::nullopt;
+        key[i] = static_cast<unsigned char>(high << 4 | low);
+    }
+    return key;
+}
 
 }  // namespace
 
@@ -62,9 +97,11 @@ void SignRequest(WGREQUEST& request, const secrets::TagKey& key) {
 void TagRequestForInvitee(WGREQUEST& request) {
     if (auto key = teamcal::RequestKeyFor(request.appointment.Member())) {
         SignRequest(request, *key);
-    } else {
-        std::fill(std::begin(request.tag), std::end(request.tag), BYTE{0});
+        return;
     }
+    std::fill(std::begin(request.tag), std::end(request.tag), BYTE{0});
+    // Full access that no key proves is not claimed.
+    if (request.accessLevel == kAccessFull) request.accessLevel = kAccessReadOnly;
 }
 
 bool HasValidTag(const WGREQUEST& request, const secrets::TagKey& key) {
@@ -75,7 +112,15 @@ bool HasValidTag(const WGREQUEST& request, const secrets::TagKey& key) {
 namespace teamcal {
 
 void RememberScheduleKey(const std::string& member, const std::string& fullAccessPassword) {
-    if (auto key = DeriveRequestTagKey(fullAccessPassword, member)) g_keys.remembered[PaddedName(member)] = *key;
+    auto key = DeriveRequestTagKey(fullAccessPassword, member);
+    if (!key) return;
+    g_keys.remembered[PaddedName(member)] = *key;
+    SaveScheduleKey(StoredName(member), KeyText(*key));
+}
+
+void ForgetScheduleKey(const std::string& member) {
+    g_keys.remembered.erase(PaddedName(member));
+    SaveScheduleKey(StoredName(member), "");
 }
 
 void ForgetScheduleKeys() { g_keys.remembered.clear(); }
@@ -98,8 +143,10 @@ std::optional<secrets::TagKey> OwnRequestKey() {
 std::optional<secrets::TagKey> RequestKeyFor(const std::string& invitee) {
     if (PaddedName(invitee) == PaddedName(LoginNameText())) return OwnRequestKey();
     auto found = g_keys.remembered.find(PaddedName(invitee));
-    if (found == g_keys.remembered.end()) return std::nullopt;
-    return found->second;
+    if (found != g_keys.remembered.end()) return found->second;
+    auto kept = KeyFromText(LoadScheduleKey(StoredName(invitee)));
+    if (kept) g_keys.remembered[PaddedName(invitee)] = *kept;
+    return kept;
 }
 
 }  // namespace teamcal

@@ -22,17 +22,21 @@ std::optional<secrets::TagKey> DeriveRequestTagKey(const std::string& fullAccess
 // Writes the tag for the request's current fields.
 void SignRequest(WGREQUEST& request, const secrets::TagKey& key);
 // Signs the request with the key for its invitee (teamcal::RequestKeyFor); a zero tag when the
-// user has none.
+// user has none, and then a claim of full access becomes read-only.
 void TagRequestForInvitee(WGREQUEST& request);
 bool HasValidTag(const WGREQUEST& request, const secrets::TagKey& key);
 
 namespace teamcal {
 
 // The key for requests to a member whose schedule the user connected to with that password; kept
-// in memory only, for as long as the module is loaded.
+// in memory and, protected, in the user's settings, so that a later session can still sign.
 void RememberScheduleKey(const std::string& member, const std::string& fullAccessPassword);
+// Drops the member's key from memory and settings: the user's access to him is less than full now.
+void ForgetScheduleKey(const std::string& member);
+// Empties the keys held in memory; those kept in the settings stay.
 void ForgetScheduleKeys();
-// The user's own key (from his CODE3 and LOGINNAME) for his own name, else the remembered key.
+// The user's own key (from his CODE3 and LOGINNAME) for his own name, else the remembered key,
+// else the one kept in his settings.
 std::optional<secrets::TagKey> RequestKeyFor(const std::string& invitee);
 // The key that the user's own requests are checked with: from his CODE3 and LOGINNAME.
 std::optional<secrets::TagKey> OwnRequestKey();

@@ -4,6 +4,7 @@
 // Request view templates.
 constexpr int IDD_REQUEST_CONFIRM = 133;   // "Group Appointment Request"
 constexpr int IDD_REQUEST_DELETED = 138;   // "Group Appointment Deleted"
+constexpr int IDD_REQUEST_WITHDRAWN = 139; // "Group Appointment Deleted", to remove or keep
 constexpr int IDD_REQUEST_ADDED = 140;     // "Group Appointment Added"
 constexpr int IDD_REQUEST_CONFLICT = 141;  // "Appointment Conflict"
 constexpr int IDD_REQUEST_INFO = 1537;     // "View Group Appointment Information"

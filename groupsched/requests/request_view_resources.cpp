@@ -1,6 +1,7 @@
 // The templates of the request view dialog (one per way a request is shown) and of the Notes
 // dialog. The request views share their fields; those that announce what happened put a line of
-// text above them and have OK in place of Confirm, Reject and Close.
+// text above them and have OK in place of Confirm, Reject and Close; a withdrawal to be answered
+// has Remove and Keep in their place.
 #include "groupsched/requests/request_view_resources.h"
 
 #include <vector>
@@ -82,6 +83,25 @@ layer::DialogTemplate NoticeTemplate(WORD id, const char* caption, const char* a
             std::move(items)};
 }
 
+// A withdrawal waiting in the inbox: the user removes the appointment from his schedule or keeps it.
+layer::DialogTemplate WithdrawnTemplate() {
+    std::vector<Item> items;
+    const short top = 30;
+    items.push_back({0, "static",
+                     "The following Appointment has been deleted by the requester.  Remove it from your schedule?",
+                     SS_LEFT, 8, 6, kWidth - 16, 18});
+    AddFields(items, top, false);
+    items.insert(items.end(), {
+        Button(IDC_REQUEST_CONFIRM, "&Remove", top, BS_DEFPUSHBUTTON | WS_TABSTOP | WS_GROUP),
+        Button(IDC_REQUEST_REJECT, "&Keep", static_cast<short>(top + 17)),
+        Button(IDCANCEL, "Cl&ose", static_cast<short>(top + 34)),
+        Button(IDC_REQUEST_VIEW_NOTES, "View &Notes...", static_cast<short>(top + 56)),
+        Button(IDC_REQUEST_VIEW_INVITEES, "View &Invitees...", static_cast<short>(top + 73)),
+    });
+    return {IDD_REQUEST_WITHDRAWN, kDialogStyle, "Group Appointment Deleted", 0, 0, kWidth,
+            static_cast<short>(top + 94), "MS Sans Serif", 8, std::move(items)};
+}
+
 layer::DialogTemplate NotesTemplate() {
     return {IDD_NOTES, kDialogStyle, "Notes", 0, 0, 301, 195, "MS Sans Serif", 8,
             {
@@ -96,6 +116,7 @@ const layer::DialogTemplate kDialogs[] = {
     ConfirmTemplate(),
     NoticeTemplate(IDD_REQUEST_DELETED, "Group Appointment Deleted",
                    "The following Appointment has been deleted by the requester:"),
+    WithdrawnTemplate(),
     NoticeTemplate(IDD_REQUEST_ADDED, "Group Appointment Added",
                    "The following Appointment has been added to your schedule by the requester:"),
     NoticeTemplate(IDD_REQUEST_CONFLICT, "Appointment Conflict",

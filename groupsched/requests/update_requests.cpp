@@ -10,6 +10,7 @@
 #include "groupsched/requests/request_files.h"
 #include "groupsched/requests/request_key_walk.h"
 #include "groupsched/requests/request_keys.h"
+#include "groupsched/requests/request_origin.h"
 #include "groupsched/requests/request_panes.h"
 #include "groupsched/site/site_lock.h"
 #include "groupsched/settings/workgroup_names.h"
@@ -45,6 +46,13 @@ public:
             WGINBOXITEM item(&stored, kWorkgroup, recordNumber);
             item.request.appointment.kind = kGroupAppointmentKind;
             item.request.appointment.requested = 0;
+            if ((stored.action == kActionChange || stored.action == kActionDelete) &&
+                !MayActOnChangeOrDeletion(stored)) {
+                // Not acted on: it goes from the site unread.
+                DeleteSiteRecord(stored, recordNumber);
+                found = m_walk->After(key, recordNumber);
+                continue;
+            }
             switch (stored.action) {
             case kActionNew:
             case kActionChange:
@@ -89,11 +97,15 @@ private:
 
     bool Remove(WGINBOXITEM& item, const WGREQUEST& stored) {
         Close();
-        ProcessDeletedRequest(&item);
+        const bool done = ProcessDeletedRequest(&item) == 1;
         if (!Open()) return false;
-        m_files->DeleteRequest(item.recordNumber, stored);
-        DeleteRequestMemos(kWorkgroup, stored);
+        if (done) DeleteSiteRecord(stored, item.recordNumber);
         return true;
+    }
+
+    void DeleteSiteRecord(const WGREQUEST& stored, LONG recordNumber) {
+        m_files->DeleteRequest(recordNumber, stored);
+        DeleteRequestMemos(kWorkgroup, stored);
     }
 
     std::string m_user;

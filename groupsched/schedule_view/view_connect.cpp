@@ -42,6 +42,8 @@ bool CMemberScheduleView::AskAccess(const CWorkgroupEntry& entry, CWnd* parent, 
     *access = decided.accessLevel;
     if (decided.connected && decided.accessLevel == kAccessFull)
         teamcal::RememberScheduleKey(entry.memberName, dialog.GetPassword());
+    else if (decided.connected)
+        teamcal::ForgetScheduleKey(entry.memberName);
     return decided.connected;
 }
 

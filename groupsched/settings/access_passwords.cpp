@@ -38,6 +38,17 @@ void LoadOne(const char* key, char* out) {
     std::snprintf(out, kAccessPasswordSize, "%s", text.c_str());
 }
 
+// The setting of a member's schedule key: the name in hex, so that no name can break the file.
+std::string ScheduleKeySetting(const std::string& member) {
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    std::string setting = "FULLKEY.";
+    for (unsigned char c : member) {
+        setting += kDigits[c >> 4];
+        setting += kDigits[c & 0x0F];
+    }
+    return setting;
+}
+
 }  // namespace
 
 std::string AccessKeyFilePath() {
@@ -70,4 +81,18 @@ BOOL LoadAccessPasswords(char* viewOnly, char* readOnly, char* fullAccess, BOOL*
     if (notify == nullptr) return FALSE;
     *notify = GetNotifyOfChanges();
     return *notify;
+}
+
+BOOL SaveScheduleKey(const std::string& member, const std::string& key) {
+    const std::string setting = ScheduleKeySetting(member);
+    auto form = StoredForm(setting.c_str(), key.c_str());
+    return form && WriteTextSetting(setting.c_str(), form->c_str());
+}
+
+std::string LoadScheduleKey(const std::string& member) {
+    const std::string setting = ScheduleKeySetting(member);
+    char stored[1024];
+    ReadTextSetting(setting.c_str(), "", stored, sizeof stored);
+    if (!secrets::IsProtectedText(stored)) return "";
+    return secrets::UnprotectText(stored, AccessKeyFilePath(), setting).value_or("");
 }

@@ -327,8 +327,8 @@ TEST_F(ProcessRequests, AChangeRemovesOnlyItsOwnInboxEntry) {
     }
 }
 
-// A host id that names no group appointment was never applied: the user's own appointment there
-// is never rewritten nor removed.
+// A host id that names no appointment the user's record says a request entered: the user's own
+// appointment there is never rewritten nor removed, and the record goes from the site unread.
 TEST_F(ProcessRequests, AHostIdOfAnOrdinaryAppointmentIsNeverActedOn) {
     LONG own = AddOwnHostAppointment(*b_, kAfternoon);
     struct Case {
@@ -348,19 +348,11 @@ TEST_F(ProcessRequests, AHostIdOfAnOrdinaryAppointmentIsNeverActedOn) {
         ASSERT_TRUE(kvapi_read_appointment(b_->Database(), own, &record));
         EXPECT_EQ(+record.startSlot, kAfternoon);
         EXPECT_STREQ(record.description, "Dentist");
+        EXPECT_EQ(b_->HostAppointments().size(), 1u);
+        EXPECT_TRUE(SiteRequestsFor(Site(), "B").empty());
+        EXPECT_TRUE(panes_.inbox.empty());
+        EXPECT_TRUE(QueuedTemplates().empty());
     }
-    // The change was entered as a new request beside it.
-    std::vector<TAGAPPOINTSTRUCT> host = b_->HostAppointments();
-    ASSERT_EQ(host.size(), 2u);
-    WGREQUEST changed = SiteRequest(Site(), "B", 211);
-    EXPECT_EQ(+changed.status, kStatusConfirmed);
-    EXPECT_NE(+changed.appointment.hostId, own);
-    EXPECT_EQ(SiteRequestsFor(Site(), "B").size(), 1u);
-    // No slot is left published as requested.
-    std::vector<WGAPPOINTMENT> published = SiteAppointments(Site(), "B");
-    ASSERT_EQ(published.size(), 1u);
-    EXPECT_EQ(+published[0].requested, 0);
-    EXPECT_EQ(+published[0].hostId, +changed.appointment.hostId);
 }
 
 TEST_F(ProcessRequests, ADeletionFromTheMakerRemovesEverything) {

@@ -82,6 +82,9 @@ protected:
         // invitee gets.
         WriteConnectState(0, "Bob", 1, kAccessFull);
         WriteConnectState(0, "Dave", 1, kAccessReadOnly);
+        // She typed Bob's full-access password in an earlier session: his key is in her settings.
+        teamcal::RememberScheduleKey("Bob", "bobs secret");
+        teamcal::ForgetScheduleKeys();
     }
 
     // Alice's request as the Create Group Appointment dialog sends it: one record per invitee with

@@ -86,7 +86,8 @@ TEST_F(Deletes, InAResourceRowADeleteRequestIsStoredForTheResource) {
     EXPECT_EQ(request.appointment.Member(), "Projector");
     EXPECT_EQ(+request.action, kActionDelete);
     EXPECT_EQ(FieldText(request.maker), viewtest::kUser);
-    EXPECT_EQ(+request.accessLevel, kAccessFull);
+    // No key proves full access to the resource's schedule, so none is claimed.
+    EXPECT_EQ(+request.accessLevel, kAccessReadOnly);
     EXPECT_EQ(+request.attendance, kAttendanceMandatory);
     EXPECT_EQ(+request.status, kStatusNew);
     EXPECT_EQ(LONG{request.appointment.requestNumber}, kRequestNumber);

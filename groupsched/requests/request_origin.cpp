@@ -1,0 +1,16 @@
+#include "groupsched/requests/request_origin.h"
+
+#include <string>
+
+#include "groupsched/members/workgroup_members.h"
+#include "groupsched/records/fixed_text.h"
+#include "groupsched/requests/applied_requests.h"
+
+bool MayActOnChangeOrDeletion(const WGREQUEST& request) {
+    const std::string maker = FieldText(request.maker);
+    WGMEMBER member;
+    if (maker.empty() || !GetMemberForWorkgroup(0, maker.c_str(), &member) || member.IsResource()) return false;
+    if (request.appointment.hostId == 0) return true;  // never applied: it can only touch the inbox
+    auto applied = AppliedRequestOf(request.appointment.hostId);
+    return applied && applied->requestNumber == request.appointment.requestNumber && applied->maker == maker;
+}
