@@ -65,6 +65,17 @@ public:
         WriteConnectState(0, member.c_str(), 2, kAccessFull);
     }
 
+    // A later session: the passwords he typed are no longer in memory; what his settings keep
+    // stays.
+    void StartLaterSession() { connections_.clear(); }
+    // His key for the member is gone from memory and settings, while his stored connection state
+    // still says full access; activates him.
+    void LoseScheduleKey(const std::string& member) {
+        connections_.erase(member);
+        Activate();
+        teamcal::ForgetScheduleKey(member);
+    }
+
     // His live host appointments (activate him first).
     std::vector<TAGAPPOINTSTRUCT> HostAppointments() const {
         std::vector<TAGAPPOINTSTRUCT> live;
