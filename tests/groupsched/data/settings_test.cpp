@@ -172,6 +172,30 @@ TEST_F(Settings, AccessPasswordsAreProtectedAndReadBack) {
     EXPECT_STREQ(full, "");
 }
 
+// The keys that prove the user's full access to other members' schedules, one setting each.
+TEST_F(Settings, ScheduleKeysAreProtectedPerMember) {
+    EXPECT_EQ(LoadScheduleKey("Bob"), "") << "none kept yet";
+    ASSERT_TRUE(SaveScheduleKey("Bob", "00ff"));
+    ASSERT_TRUE(SaveScheduleKey("Ann Lee", "abcd"));
+    // The name is written in hex, so that no name can break the file.
+    EXPECT_TRUE(Raw("FULLKEY.426F62").starts_with("$prot$1$")) << Raw("FULLKEY.426F62");
+    EXPECT_TRUE(Raw("FULLKEY.416E6E204C6565").starts_with("$prot$1$"));
+    std::string settings = std::string(std::istreambuf_iterator<char>(std::ifstream(teamcal::HostSettingsFile()).rdbuf()), {});
+    EXPECT_EQ(settings.find("abcd"), std::string::npos);
+    EXPECT_EQ(LoadScheduleKey("Bob"), "00ff");
+    EXPECT_EQ(LoadScheduleKey("Ann Lee"), "abcd");
+    // A value moved to another member does not open there; a value not protected is not read.
+    WriteRaw("FULLKEY.416E6E204C6565", Raw("FULLKEY.426F62").c_str());
+    EXPECT_EQ(LoadScheduleKey("Ann Lee"), "");
+    WriteRaw("FULLKEY.426F62", "00ff");
+    EXPECT_EQ(LoadScheduleKey("Bob"), "");
+    // An empty key drops it.
+    ASSERT_TRUE(SaveScheduleKey("Bob", "00ff"));
+    ASSERT_TRUE(SaveScheduleKey("Bob", ""));
+    EXPECT_EQ(Raw("FULLKEY.426F62"), "");
+    EXPECT_EQ(LoadScheduleKey("Bob"), "");
+}
+
 TEST_F(Settings, LegacyComplementedAccessPasswordsStillRead) {
     std::string complemented;
     for (char c : std::string("old pw")) complemented += static_cast<char>(255 - static_cast<unsigned char>(c));

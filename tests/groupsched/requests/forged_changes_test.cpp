@@ -12,7 +12,9 @@
 
 #include "groupsched/records/fixed_text.h"
 #include "groupsched/requests/applied_requests.h"
+#include "groupsched/requests/request_answers.h"
 #include "groupsched/requests/request_tag.h"
+#include "groupsched/requests/request_view_ids.h"
 #include "groupsched/requests/update_requests.h"
 #include "groupsched/requests/withdraw_request.h"
 #include "process_request_fixture.h"
@@ -214,6 +216,74 @@ TEST_F(ForgedChanges, OnlyTheOrganiserWithHisKeyRewritesTheInviteesSchedule) {
         if (kvapi_read_appointment(b_->Database(), hostId, &host) && host.state == 0) {
             kvapi_delete_appointment(b_->Database(), &host, 0);
         }
+    }
+}
+
+// A change or withdrawal that waits is answered in the inbox: a change is confirmed or rejected
+// like a new request, a withdrawal removes or keeps the appointment.
+TEST_F(ForgedChanges, AWaitingChangeOrWithdrawalIsAnsweredInTheInbox) {
+    struct Answer {
+        const char* what;
+        SHORT action;
+        bool confirm;
+    };
+    const Answer answers[] = {
+        {"change confirmed", kActionChange, true},
+        {"change rejected", kActionChange, false},
+        {"withdrawal: remove", kActionDelete, true},
+        {"withdrawal: keep", kActionDelete, false},
+    };
+    LONG number = 700;
+    for (const Answer& answer : answers) {
+        SCOPED_TRACE(answer.what);
+        ++number;
+        a_->ConnectWithFullAccess("B", "secret");
+        const SHORT slot = static_cast<SHORT>((number - 701) * 8);
+        const SHORT newSlot = static_cast<SHORT>(slot + 4);
+        const WGREQUEST applied = Applied(number, slot);
+        const LONG hostId = applied.appointment.hostId;
+        Send({"", Sender::MakerWithoutKey, answer.action, Outcome::Waits}, applied, newSlot);
+        b_->Activate();
+        UpdateRequests();
+        ASSERT_FALSE(panes_.inbox.empty());
+        WGINBOXITEM item = panes_.inbox.back();
+        ASSERT_EQ(+item.request.appointment.requestNumber, number);
+        EXPECT_EQ(AnswerTemplateFor(item.request),
+                  answer.action == kActionDelete ? IDD_REQUEST_WITHDRAWN : IDD_REQUEST_CONFIRM);
+
+        if (answer.confirm) {
+            EXPECT_EQ(AcceptRequest(item.workgroupIndex, &item.request, item.recordNumber, nullptr), 1);
+        } else {
+            RejectRequest(item.workgroupIndex, &item.request, item.recordNumber, nullptr);
+        }
+
+        TAGAPPOINTSTRUCT host;
+        const bool present = kvapi_read_appointment(b_->Database(), hostId, &host) && host.state == 0;
+        std::vector<SiteRequestRecord> records = SiteRequestsFor(Site(), "B");
+        if (answer.action == kActionDelete && answer.confirm) {
+            EXPECT_FALSE(present);
+            EXPECT_TRUE(records.empty());
+            EXPECT_FALSE(AppliedRequestOf(hostId).has_value());
+            EXPECT_TRUE(SiteAppointments(Site(), "B").empty());
+        } else {
+            ASSERT_TRUE(present);
+            EXPECT_EQ(+host.startSlot, answer.confirm ? newSlot : slot);
+            ASSERT_EQ(records.size(), 1u);
+            EXPECT_EQ(+records[0].request.status, answer.confirm ? kStatusConfirmed : kStatusRejected);
+            ASSERT_TRUE(AppliedRequestOf(hostId).has_value());
+            EXPECT_EQ(AppliedRequestOf(hostId)->requestNumber, number);
+        }
+        if (answer.action == kActionDelete && !answer.confirm) {
+            // The kept appointment stays published as it was.
+            std::vector<WGAPPOINTMENT> published = SiteAppointments(Site(), "B");
+            ASSERT_EQ(published.size(), 1u);
+            EXPECT_EQ(+published[0].hostId, hostId);
+        }
+        // Each case leaves B's schedule and the site empty for the next.
+        if (present) kvapi_delete_appointment(b_->Database(), &host, 0);
+        for (const SiteRequestRecord& record : records) DeleteRequestRecord(0, &record.request);
+        for (const WGAPPOINTMENT& entry : SiteAppointments(Site(), "B")) DeleteWorkgroupAppointment(0, &entry);
+        panes_.inbox.clear();
     }
 }
 

@@ -547,6 +547,34 @@ TEST_F(SendRequestTest, ADeletionCarriesAValidTagForItsInvitee) {
     EXPECT_TRUE(HasValidTag(carol, *key));
 }
 
+// New invitees get Alice's stored connection level, but full access only where a key proves it:
+// Bob's is kept in her settings from an earlier session; Dave's connection was stored as full
+// access but no key for him is kept.
+TEST_F(SendRequestTest, FullAccessIsClaimedOnlyWhereAKeyProvesIt) {
+    WriteConnectState(0, "Dave", 1, kAccessFull);
+    SendNew(kBudget, {{"Carol", ""}}, kAccessViewOnly, "Budget", "Carol");
+    const pid_t alice = testsupport::Spawn([&] {
+        alice_->Activate();
+        WGREQUEST request = OutboxRecord(kBudget);
+        CRequestDraft draft(&request, nullptr);
+        LoadRequestInvitees(nullptr, nullptr, &draft);
+        draft.Invitees()->Add(new SInvitee("Bob", 0, 1, 0));
+        draft.Invitees()->Add(new SInvitee("Dave", 0, 1, 0));
+        CString description("");
+        SendRequest(kDay, kSlot, kLength, FALSE, &description, &draft);
+        return 0;
+    });
+    ASSERT_EQ(testsupport::ExitCodeOf(alice), 0);
+
+    const WGREQUEST bob = RecordOf(kBudget, "Bob").record;
+    EXPECT_EQ(+bob.accessLevel, kAccessFull);
+    EXPECT_TRUE(HasValidTag(bob, *DeriveRequestTagKey("bobs secret", "Bob")));
+    const WGREQUEST dave = RecordOf(kBudget, "Dave").record;
+    EXPECT_EQ(+dave.accessLevel, kAccessReadOnly);
+    const BYTE zero[kRequestTagSize] = {};
+    EXPECT_EQ(std::memcmp(dave.tag, zero, sizeof zero), 0);
+}
+
 TEST_F(SendRequestTest, ARequestNoLongerInTheOutboxSendsNothingButStillCancelsTheRemoved) {
     SendReview();
     alice_->Activate();

@@ -44,6 +44,8 @@ class PasswordCases : public ViewTest, public testing::WithParamInterface<Passwo
 
 TEST_P(PasswordCases, ThePasswordTypedDecidesTheAccessToTheMember) {
     const PasswordCase& c = GetParam();
+    // An earlier session connected to Bob with the full-access password he had then.
+    teamcal::RememberScheduleKey("Bob", "earlier");
     teamcal::ForgetScheduleKeys();
     SetPasswords("Bob", c.viewOnly, c.readOnly, c.fullAccess);
     Publish("Bob", 40, 2, 1);
@@ -73,11 +75,19 @@ TEST_P(PasswordCases, ThePasswordTypedDecidesTheAccessToTheMember) {
     if (c.state == kMemberConnected) {
         EXPECT_EQ(access, c.access);
     }
-    // Full access, and only full access, gives the key that signs the requests sent to Bob.
-    if (c.state == kMemberConnected && c.access == kAccessFull) {
-        EXPECT_EQ(teamcal::RequestKeyFor("Bob"), DeriveRequestTagKey(c.fullAccess, "Bob"));
-    } else {
-        EXPECT_FALSE(teamcal::RequestKeyFor("Bob").has_value());
+    // Full access, and only full access, gives the key that signs the requests sent to Bob; a
+    // lesser connection drops the one an earlier session kept, no connection leaves it. The key is
+    // kept in the settings, so a later session (its memory empty) still has it.
+    for (const char* session : {"this session", "a later session"}) {
+        SCOPED_TRACE(session);
+        if (c.state == kMemberConnected && c.access == kAccessFull) {
+            EXPECT_EQ(teamcal::RequestKeyFor("Bob"), DeriveRequestTagKey(c.fullAccess, "Bob"));
+        } else if (c.state == kMemberConnected) {
+            EXPECT_FALSE(teamcal::RequestKeyFor("Bob").has_value());
+        } else {
+            EXPECT_EQ(teamcal::RequestKeyFor("Bob"), DeriveRequestTagKey("earlier", "Bob"));
+        }
+        teamcal::ForgetScheduleKeys();
     }
 }
 
