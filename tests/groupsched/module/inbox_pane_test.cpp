@@ -8,7 +8,9 @@
 #include <string>
 #include <vector>
 
+#include "groupsched/requests/request_answers.h"
 #include "groupsched/requests/request_view_ids.h"
+#include "groupsched/requests/withdraw_request.h"
 #include "groupsched/settings/integer_setting.h"
 #include "module_window_probe.h"
 #include "process_request_fixture.h"
@@ -203,6 +205,56 @@ TEST_P(InboxAnswers, AnAnswerTouchesOnlyItsOwnRequest) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Answers, InboxAnswers, testing::ValuesIn(kAnswers));
+
+struct WithdrawalCase {
+    const char* what;
+    int button;
+    bool kept;  // the appointment stays in her schedule, the record marked rejected
+};
+
+const WithdrawalCase kWithdrawals[] = {
+    {"Remove takes the appointment out of her schedule", IDC_REQUEST_CONFIRM, false},
+    {"Keep leaves it there", IDC_REQUEST_REJECT, true},
+};
+
+class InboxWithdrawals : public InboxPane, public testing::WithParamInterface<WithdrawalCase> {};
+
+// Bob withdraws a request she had confirmed, without the key that proves full access to her
+// schedule: the withdrawal waits in her inbox, and opening it shows its notice with the choice.
+TEST_P(InboxWithdrawals, AWithdrawalWithoutProofIsRemovedOrKeptByHer) {
+    const WithdrawalCase& c = GetParam();
+    DeliverFromBob(kFirstNumber);
+    testsupport::SiteRequestRecord waiting = testsupport::SiteRequestsFor(site_.Site(), testsupport::kUser).at(0);
+    ASSERT_EQ(AcceptRequest(0, &waiting.request, waiting.number, nullptr), 1);
+    ASSERT_EQ(HostAppointments(), 1u);
+    testsupport::AddToOutbox(*bob_, waiting.request);
+    ASSERT_EQ(WithdrawRequest(&waiting.request, 1), 1);
+    user_->Activate();
+    InChild([&] {
+        TestHost host(SettingsFile(), Database());
+        HWND window = OpenWindow(host);
+        ASSERT_TRUE(window);
+        HWND list = List(window);
+        ASSERT_EQ(Lines(list).size(), 1u);
+        EXPECT_EQ(HostAppointments(), 1u) << "nothing removed before she answers";
+
+        script::ExpectDialog(IDD_REQUEST_WITHDRAWN).Click(c.button);
+        DoubleClickLine(list, 0);
+        EXPECT_SCRIPT_DONE();
+        EXPECT_TRUE(Lines(list).empty());
+        EXPECT_EQ(HostAppointments(), c.kept ? 1u : 0u);
+        std::vector<testsupport::SiteRequestRecord> records =
+            testsupport::SiteRequestsFor(site_.Site(), testsupport::kUser);
+        if (c.kept) {
+            ASSERT_EQ(records.size(), 1u);
+            EXPECT_EQ(+records[0].request.status, kStatusRejected);
+        } else {
+            EXPECT_TRUE(records.empty());
+        }
+    });
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, InboxWithdrawals, testing::ValuesIn(kWithdrawals));
 
 // A request opened and closed before is not new any more: closing it again writes nothing and
 // the line stays as it was; the request the processing finds next time is still waiting.

@@ -46,12 +46,18 @@ TEST_F(RequestViewDialog, EachTemplateShowsTheRequestAndEndsWithItsButton) {
     const std::vector<int> confirmButtons{IDC_REQUEST_CONFIRM, IDC_REQUEST_REJECT, IDCANCEL, IDC_REQUEST_VIEW_NOTES,
                                           IDC_REQUEST_VIEW_INVITEES, IDC_HELP_BUTTON};
     const std::vector<int> noticeButtons{IDOK, IDC_REQUEST_VIEW_NOTES, IDC_REQUEST_VIEW_INVITEES};
+    const std::vector<int> withdrawnButtons{IDC_REQUEST_CONFIRM, IDC_REQUEST_REJECT, IDCANCEL, IDC_REQUEST_VIEW_NOTES,
+                                            IDC_REQUEST_VIEW_INVITEES};
+    const char* withdrawn = "The following Appointment has been deleted by the requester.  Remove it from your schedule?";
     const TemplateCase cases[] = {
         {IDD_REQUEST_CONFIRM, "Group Appointment Request", nullptr, confirmButtons, IDC_REQUEST_CONFIRM, 1062},
         {IDD_REQUEST_CONFIRM, "Group Appointment Request", nullptr, confirmButtons, IDC_REQUEST_REJECT, 1063},
         {IDD_REQUEST_CONFIRM, "Group Appointment Request", nullptr, confirmButtons, IDCANCEL, 2},
         {IDD_REQUEST_DELETED, "Group Appointment Deleted",
          "The following Appointment has been deleted by the requester:", noticeButtons, IDOK, 1},
+        {IDD_REQUEST_WITHDRAWN, "Group Appointment Deleted", withdrawn, withdrawnButtons, IDC_REQUEST_CONFIRM, 1062},
+        {IDD_REQUEST_WITHDRAWN, "Group Appointment Deleted", withdrawn, withdrawnButtons, IDC_REQUEST_REJECT, 1063},
+        {IDD_REQUEST_WITHDRAWN, "Group Appointment Deleted", withdrawn, withdrawnButtons, IDCANCEL, 2},
         {IDD_REQUEST_ADDED, "Group Appointment Added",
          "The following Appointment has been added to your schedule by the requester:", noticeButtons, IDOK, 1},
         {IDD_REQUEST_CONFLICT, "Appointment Conflict",
@@ -90,6 +96,10 @@ TEST_F(RequestViewDialog, EachTemplateShowsTheRequestAndEndsWithItsButton) {
                 EXPECT_EQ(ClassOf(dialog, IDC_REQUEST_MAKER), confirming ? "edit" : "static");
                 EXPECT_EQ(ClassOf(dialog, IDC_REQUEST_ATTENDANCE), confirming ? "edit" : "static");
                 for (int id : c.buttons) EXPECT_TRUE(IsWindowEnabled(GetDlgItem(dialog, id))) << id;
+                if (c.templateId == IDD_REQUEST_WITHDRAWN) {
+                    EXPECT_EQ(ItemText(dialog, IDC_REQUEST_CONFIRM), "&Remove");
+                    EXPECT_EQ(ItemText(dialog, IDC_REQUEST_REJECT), "&Keep");
+                }
                 for (int id : {IDOK, IDC_REQUEST_CONFIRM, IDC_REQUEST_REJECT, IDCANCEL, IDC_HELP_BUTTON}) {
                     const bool listed = std::find(c.buttons.begin(), c.buttons.end(), id) != c.buttons.end();
                     EXPECT_EQ(GetDlgItem(dialog, id) != HWND(), listed) << id;
