@@ -75,6 +75,17 @@ bool EnterNew(int workgroupIndex, WGREQUEST& request) {
     return entered;
 }
 
+// A change rejected leaves the appointment as it was; the maker took its site entry away with the
+// change, so it is published again as it stands.
+void RepublishApplied(const WGREQUEST& request) {
+    TAGAPPOINTSTRUCT host;
+    if (!ReadHostGroupAppointment(request.appointment.hostId, &host)) return;
+    WGAPPOINTMENT entry(host, request.appointment.Member().c_str());
+    entry.requestNumber = request.appointment.requestNumber;
+    DeleteWorkgroupAppointment(0, &entry);
+    SaveWorkgroupAppointment(0, &entry);
+}
+
 }  // namespace
 
 SHORT AcceptRequest(int workgroupIndex, WGREQUEST* request, LONG recordNumber, CREQUESTFILES* files) {
@@ -92,6 +103,7 @@ void RejectRequest(int workgroupIndex, WGREQUEST* request, LONG recordNumber, CR
     request->status = kStatusRejected;
     // A withdrawal kept leaves the appointment published as it is.
     if (request->action != kActionDelete) DeleteWorkgroupAppointment(0, &request->appointment);
+    if (request->action == kActionChange) RepublishApplied(*request);
     WriteRequestBack(workgroupIndex, *request, recordNumber, files);
 }
 

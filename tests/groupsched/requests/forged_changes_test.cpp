@@ -273,11 +273,14 @@ TEST_F(ForgedChanges, AWaitingChangeOrWithdrawalIsAnsweredInTheInbox) {
             ASSERT_TRUE(AppliedRequestOf(hostId).has_value());
             EXPECT_EQ(AppliedRequestOf(hostId)->requestNumber, number);
         }
-        if (answer.action == kActionDelete && !answer.confirm) {
-            // The kept appointment stays published as it was.
+        if (!(answer.action == kActionDelete && answer.confirm)) {
+            // What stays in his schedule is published as it stands, and nothing as requested.
             std::vector<WGAPPOINTMENT> published = SiteAppointments(Site(), "B");
             ASSERT_EQ(published.size(), 1u);
             EXPECT_EQ(+published[0].hostId, hostId);
+            EXPECT_EQ(+published[0].startSlot, answer.confirm ? newSlot : slot);
+            EXPECT_EQ(+published[0].requested, 0);
+            EXPECT_EQ(+published[0].requestNumber, number);
         }
         // Each case leaves B's schedule and the site empty for the next.
         if (present) kvapi_delete_appointment(b_->Database(), &host, 0);
