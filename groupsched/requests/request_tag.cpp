@@ -82,6 +82,8 @@ std::optional<secrets::TagKey> KeyFromText(const std::string& text) {
     return key;
 }
 
+const layer::ResetPart reset{[] { g_keys = KeyStore{}; }};
+
 }  // namespace
 
 std::optional<secrets::TagKey> DeriveRequestTagKey(const std::string& fullAccessPassword, const std::string& invitee) {

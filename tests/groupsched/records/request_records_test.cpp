@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <cstdio>
 #include <cstring>
+#include <optional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,6 +13,7 @@
 #include "groupsched/requests/request_keys.h"
 #include "groupsched/requests/request_tag.h"
 #include "groupsched/requests/store_request.h"
+#include "groupsched/settings/access_passwords.h"
 #include "groupsched/workgroup.h"
 #include "key_listing.h"
 #include "module_window.h"
@@ -333,6 +337,38 @@ TEST_F(RequestFiles, StoreSignsWithTheKeyOfTheConnectionAndTheInviteeChecksWithH
     bob_->Activate();  // Bob's own module now
     EXPECT_TRUE(HasValidTag(records[0], *teamcal::OwnRequestKey()));
     EXPECT_FALSE(HasValidTag(records[2], *teamcal::OwnRequestKey()));
+}
+
+// A key kept in the settings is used only when it reads back as a key: 64 lower-case hex digits.
+TEST_F(RequestFiles, AKeptKeyIsUsedOnlyWhenItReadsAsOne) {
+    const secrets::TagKey key = *DeriveRequestTagKey("open sesame", "Bob");
+    std::string text;
+    for (unsigned char byte : key) {
+        char digits[3];
+        std::snprintf(digits, sizeof digits, "%02x", byte);
+        text += digits;
+    }
+    struct Case {
+        const char* what;
+        std::string kept;
+        bool used;
+    };
+    std::string upper = text;
+    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    const Case cases[] = {
+        {"the key", text, true},
+        {"none", "", false},
+        {"one digit short", text.substr(1), false},
+        {"one digit more", text + "0", false},
+        {"upper case", upper, upper == text},
+        {"not hex", "zz" + text.substr(2), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        alice_->Activate();  // a new session: nothing in memory
+        ASSERT_TRUE(SaveScheduleKey("Bob", c.kept));
+        EXPECT_EQ(teamcal::RequestKeyFor("Bob"), c.used ? std::optional(key) : std::nullopt);
+    }
 }
 
 }  // namespace
