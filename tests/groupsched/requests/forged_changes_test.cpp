@@ -194,7 +194,7 @@ TEST_F(ForgedChanges, OnlyTheOrganiserWithHisKeyRewritesTheInviteesSchedule) {
             EXPECT_EQ(+host.startSlot, slot);
             std::vector<SHORT> waiting;
             for (const SiteRequestRecord& record : records) {
-                if (record.request.status == kStatusNew) waiting.push_back(record.request.action);
+                if (record.request.status == kStatusNew) waiting.push_back(SHORT{record.request.action});
             }
             EXPECT_EQ(waiting, std::vector<SHORT>{c.action});
             break;
