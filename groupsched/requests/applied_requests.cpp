@@ -57,15 +57,19 @@ AppliedMap Load() {
     if (path.empty()) return entries;
     std::ifstream file(path, std::ios::binary);
     std::string line;
-    for (std::size_t lines = 0; lines < kMaxAppliedRecords && file; ++lines) {
+    // No more is read than the bounds allow, however long the lines are.
+    std::size_t bytesLeft = kMaxAppliedRecords * (kMaxAppliedLine + 1);
+    for (std::size_t lines = 0; lines < kMaxAppliedRecords && file && bytesLeft > 0; ++lines) {
         line.clear();
         // A line is read up to its bound; a longer one is passed over to its end.
         char c = 0;
         bool tooLong = false;
-        while (file.get(c) && c != '\n') {
+        while (bytesLeft > 0 && file.get(c) && c != '\n') {
+            --bytesLeft;
             if (line.size() < kMaxAppliedLine) line.push_back(c);
             else tooLong = true;
         }
+        if (bytesLeft > 0 && c == '\n') --bytesLeft;
         LONG hostId = 0;
         AppliedRequest entry;
         if (!tooLong && ReadLine(line, &hostId, &entry)) entries[hostId] = std::move(entry);

@@ -4,8 +4,8 @@
 //
 // Kept in WGAPPLY.DAT in the module's local directory, mode 0600, one line per appointment:
 // "<host id> <request number> <maker>". The file is read as outside input: at most
-// kMaxAppliedRecords lines of kMaxAppliedLine bytes; a line that does not read as such an entry is
-// passed over.
+// kMaxAppliedRecords lines of kMaxAppliedLine bytes (and no more bytes than those make); a line
+// that does not read as such an entry is passed over.
 #pragma once
 
 #include <cstddef>

@@ -99,6 +99,11 @@ TEST_F(AppliedRequests, OnlyTheFirstLinesUpToTheBoundAreRead) {
     WriteFile(text);
     EXPECT_TRUE(AppliedRequestOf(static_cast<LONG>(kMaxAppliedRecords)).has_value());
     EXPECT_FALSE(AppliedRequestOf(static_cast<LONG>(kMaxAppliedRecords + 1)).has_value());
+
+    // Nor more bytes than those lines may hold: what lies beyond one endless line is not read.
+    WriteFile("3 500 Max\n" + std::string(kMaxAppliedRecords * (kMaxAppliedLine + 1), 'x') + "\n4 502 Zoe\n");
+    EXPECT_TRUE(AppliedRequestOf(3).has_value());
+    EXPECT_FALSE(AppliedRequestOf(4).has_value());
 }
 
 }  // namespace
