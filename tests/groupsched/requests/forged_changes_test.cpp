@@ -290,6 +290,36 @@ TEST_F(ForgedChanges, AWaitingChangeOrWithdrawalIsAnsweredInTheInbox) {
     }
 }
 
+// A maker who is not a member of the site is refused also for a request that only waits: the
+// request stays listed, no notice comes, and his record goes.
+TEST_F(ForgedChanges, ANonMemberIsRefusedAlsoForAWaitingRequest) {
+    for (SHORT action : {kActionDelete, kActionChange}) {
+        SCOPED_TRACE(action);
+        const LONG number = 800 + action;
+        const SHORT slot = static_cast<SHORT>(action * 16);
+        const WGREQUEST waiting = Deliver(*a_, RequestFor("A", "C", number, slot, kAccessReadOnly));
+        WGREQUEST forged(&waiting);
+        SetField(forged.maker, "Mallory");
+        forged.action = action;
+        forged.appointment.noteId = kNoSiteNote;
+        forged.inviteeListId = kNoInviteeList;
+        {
+            std::unique_ptr<CREQUESTFILES> files(OPENREQUESTFILES(Site().c_str()));
+            ASSERT_TRUE(files);
+            ASSERT_NE(files->AddRequest(forged), 0);
+        }
+        c_->Activate();
+        teamcal::ModuleRequestQueues().Clear();
+        UpdateRequests();
+        EXPECT_EQ(panes_.InboxNumbers(), std::vector<LONG>{number});
+        EXPECT_EQ(+panes_.inbox.back().request.action, kActionNew);
+        EXPECT_TRUE(QueuedTemplates().empty());
+        ASSERT_EQ(SiteRequestsFor(Site(), "C").size(), 1u);
+        EXPECT_EQ(FieldText(SiteRequestsFor(Site(), "C")[0].request.maker), "A");
+        DeleteRequestRecord(0, &waiting);
+    }
+}
+
 // Without the key, the organiser's records claim no full access they cannot prove.
 TEST_F(ForgedChanges, TheOrganiserWithoutTheKeyClaimsReadOnlyAccess) {
     const WGREQUEST applied = Applied(601, kMorning);
