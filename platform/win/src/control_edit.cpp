@@ -68,11 +68,16 @@ void Create(HWND hwnd, const CREATESTRUCT& cs) {
     DefWindowProc(hwnd, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(""));
 }
 
+// A multi-line control tells its parent nothing of a program setting its text, so that a dialog
+// loading a notes field does not count itself changed; a single-line one notifies as for an edit.
 LRESULT SetText(HWND hwnd, const char* text) {
     EditState& s = StateOf(hwnd);
     s.text.SetText(Folded(hwnd, text ? text : ""));
     s.modified = false;
-    Changed(hwnd);
+    if (s.text.multiLine())
+        InvalidateRect(hwnd, nullptr, TRUE);
+    else
+        Changed(hwnd);
     return TRUE;
 }
 
@@ -157,11 +162,7 @@ LRESULT EditMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
         case EM_GETSEL: return GetSelection(hwnd, lParam);
         case EM_SETSEL: return SetSelection(hwnd, wParam, lParam);
-        case EM_REPLACESEL: {
-            std::string text = lParam ? reinterpret_cast<const char*>(lParam) : "";
-            Insert(hwnd, t.multiLine() ? text : OneLine(text), Source::Program);
-            return 0;
-        }
+        case EM_REPLACESEL: InsertText(hwnd, lParam ? reinterpret_cast<const char*>(lParam) : ""); return 0;
         case EM_GETMODIFY: return s.modified;
         case EM_SETMODIFY: s.modified = wParam != 0; return 0;
         case EM_GETLINECOUNT: return t.LineCount();
@@ -174,7 +175,8 @@ LRESULT EditMessage(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         case EM_LIMITTEXT: s.limit = wParam ? wParam : kEditLargestLimit; return 0;
         case EM_GETLIMITTEXT: return s.limit;
         case EM_CANUNDO: return t.canUndo();
-        case EM_UNDO: return Undo(hwnd);
+        case EM_UNDO: case WM_UNDO: return Undo(hwnd);
+        case WM_CUT: case WM_COPY: case WM_PASTE: case WM_CLEAR: return OnClipboard(hwnd, message);
         case EM_EMPTYUNDOBUFFER: t.EmptyUndo(); return 0;
         case EM_SETPASSWORDCHAR: return SetPasswordChar(hwnd, wParam);
         case EM_GETPASSWORDCHAR: return static_cast<unsigned char>(s.passwordChar);
@@ -241,6 +243,10 @@ void Insert(HWND hwnd, std::string text, Source source) {
     bool changed = s.text.ReplaceSelection(text, source == Source::Typing);
     if (!fits) NotifyParent(hwnd, EN_MAXTEXT);
     if (changed) Edited(hwnd);
+}
+
+void InsertText(HWND hwnd, const std::string& text) {
+    Insert(hwnd, StateOf(hwnd).text.multiLine() ? text : OneLine(text), Source::Program);
 }
 
 void Edited(HWND hwnd) {

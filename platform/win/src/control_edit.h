@@ -30,8 +30,17 @@ enum class Source { Typing, Program };
 // Replaces the selection with text, folded to the control's case and kept within its limit; sends
 // EN_MAXTEXT when it does not fit and EN_UPDATE/EN_CHANGE when the text changed.
 void Insert(HWND hwnd, std::string text, Source source);
+// Replaces the selection as a program or a paste does: cut to the limit, and at the first line
+// break in a single-line control.
+void InsertText(HWND hwnd, const std::string& text);
 // After the text changed by an edit: marks it modified, asks for a repaint, notifies the parent.
 void Edited(HWND hwnd);
+
+// WM_CUT, WM_COPY, WM_PASTE and WM_CLEAR (control_edit_clipboard.cpp).
+LRESULT OnClipboard(HWND hwnd, UINT message);
+// The clipboard request or undo (WM_UNDO) a typed control character stands for (Ctrl+X, Ctrl+C,
+// Ctrl+V, Ctrl+Z), or 0.
+UINT RequestForControlCharacter(char c);
 
 // Keyboard and mouse.
 LRESULT OnKeyDown(HWND hwnd, UINT virtualKey);

@@ -100,6 +100,11 @@ LRESULT OnKeyDown(HWND hwnd, UINT virtualKey) {
 }
 
 LRESULT OnChar(HWND hwnd, char c) {
+    // Sent to the window itself, so that a procedure put on the control sees the request too.
+    if (UINT request = RequestForControlCharacter(c)) {
+        SendMessage(hwnd, request, 0, 0);
+        return 0;
+    }
     if (IsReadOnly(hwnd)) return 0;
     EditState& s = StateOf(hwnd);
     bool multiLine = s.text.multiLine();

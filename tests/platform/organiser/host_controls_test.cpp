@@ -160,6 +160,20 @@ TEST_F(HostControls, MultiLineEditShowsAHandedBlockWithItsLineBreaks) {
     EXPECT_EQ(TextOf(edit), "abcd");
 }
 
+TEST_F(HostControls, MultiLineEditLoadedByTheProgramTellsItsParentNothing) {
+    HWND edit = MakeControl(kMultiLineEditClass);
+    HGLOBAL block = BlockWith("notes\nloaded");
+    Notices().clear();
+    SendMessage(edit, LMLE_SETTEXTHANDLE, 1, block.value());
+    SetWindowText(edit, "set again");
+    EXPECT_TRUE(CommandCodes().empty()) << "loading a notes field is no change of it";
+    EXPECT_FALSE(SendMessage(edit, EM_GETMODIFY, 0, 0));
+    TypeInto(edit, "x");
+    const std::vector<WORD> codes = CommandCodes();
+    EXPECT_EQ(std::count(codes.begin(), codes.end(), EN_CHANGE), 1) << "typing is";
+    EXPECT_TRUE(SendMessage(edit, EM_GETMODIFY, 0, 0));
+}
+
 TEST_F(HostControls, MultiLineEditGivesItsTextAsABlockTheCallerOwns) {
     HWND edit = MakeControl(kMultiLineEditClass);
     HGLOBAL handed = BlockWith("notes");

@@ -325,6 +325,30 @@ TEST_F(Edit, NotificationsReachTheParentInTheSystemsPacking) {
     EXPECT_EQ(TextOf(edit), "new");
 }
 
+TEST_F(Edit, OnlyASingleLineControlTellsOfTextSetByTheProgram) {
+    struct Case {
+        const char* name;
+        DWORD style;
+        std::vector<WORD> codes;
+    };
+    const Case cases[] = {
+        {"single line", 0, {EN_UPDATE, EN_CHANGE}},
+        {"multi-line: loading a notes field changes nothing", ES_MULTILINE, {}},
+        {"multi-line taking Enter", ES_MULTILINE | ES_WANTRETURN, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HWND edit = MakeEdit(c.style);
+        Notices().clear();
+        SetWindowText(edit, "line one\r\nline two");
+        EXPECT_EQ(CommandCodes(), c.codes);
+        EXPECT_FALSE(SendMessage(edit, EM_GETMODIFY, 0, 0));
+        TypeInto(edit, "x");
+        EXPECT_EQ(Count(EN_CHANGE), c.codes.empty() ? 1u : 2u) << "typing tells of its change";
+        DestroyWindow(edit);
+    }
+}
+
 TEST_F(Edit, AMultiLineControlTakesEnterAndMovesBetweenLines) {
     HWND edit = MakeEdit(ES_MULTILINE);
     TypeInto(edit, "first\rsecond line\r\rlast");
@@ -485,6 +509,110 @@ TEST_F(Edit, UndoTakesBackTheLastEditAndUndoingAgainRedoes) {
     TypeInto(edit, "x");
     SendMessage(edit, EM_EMPTYUNDOBUFFER, 0, 0);
     EXPECT_FALSE(SendMessage(edit, EM_CANUNDO, 0, 0));
+}
+
+// How the person or the program asks for a clipboard operation.
+enum class Asked { ByKey, ByMessage };
+
+// Ctrl+X, Ctrl+C, Ctrl+V or Ctrl+Z typed into the field, or the message itself.
+void Request(HWND edit, UINT message, Asked how) {
+    if (how == Asked::ByMessage) {
+        SendMessage(edit, message, 0, 0);
+        return;
+    }
+    const UINT key = message == WM_CUT ? 'X' : message == WM_COPY ? 'C' : message == WM_PASTE ? 'V' : 'Z';
+    SetFocus(edit);
+    layer::input::KeyDown(VK_CONTROL);
+    layer::input::PressKey(key);
+    layer::input::KeyUp(VK_CONTROL);
+    testsupport::PumpMessages();
+}
+
+TEST_F(Edit, CutCopyPasteAndUndoByControlKeysAndByMessage) {
+    for (Asked how : {Asked::ByKey, Asked::ByMessage}) {
+        SCOPED_TRACE(how == Asked::ByKey ? "Ctrl+X, Ctrl+C, Ctrl+V, Ctrl+Z" : "WM_CUT, WM_COPY, WM_PASTE, WM_UNDO");
+        HWND edit = MakeEdit(0, "cut this word");
+        HWND other = MakeEdit(0, "into ");
+        struct Step {
+            const char* name;
+            HWND target;
+            UINT message;
+            int selectStart;  // -1: the selection stays
+            int selectEnd;
+            const char* text;
+            const char* otherText;
+        };
+        const Step steps[] = {
+            {"cut takes the selection away", edit, WM_CUT, 4, 9, "cut word", "into "},
+            {"undo brings it back", edit, WM_UNDO, -1, 0, "cut this word", "into "},
+            {"undo again redoes the cut", edit, WM_UNDO, -1, 0, "cut word", "into "},
+            {"paste puts the cut text at the caret of another field", other, WM_PASTE, 5, 5, "cut word", "into this "},
+            {"copy leaves the text", edit, WM_COPY, 0, 3, "cut word", "into this "},
+            {"paste replaces the selection", other, WM_PASTE, 0, 4, "cut word", "cut this "},
+            {"cut without a selection changes nothing", edit, WM_CUT, 2, 2, "cut word", "cut this "},
+            {"the clipboard kept the copy", other, WM_PASTE, 9, 9, "cut word", "cut this cut"},
+        };
+        for (const Step& step : steps) {
+            SCOPED_TRACE(step.name);
+            if (step.selectStart >= 0) Select(step.target, step.selectStart, step.selectEnd);
+            Notices().clear();
+            Request(step.target, step.message, how);
+            EXPECT_EQ(TextOf(edit), step.text);
+            EXPECT_EQ(TextOf(other), step.otherText);
+        }
+        EXPECT_TRUE(SendMessage(edit, EM_GETMODIFY, 0, 0));
+        DestroyWindow(edit);
+        DestroyWindow(other);
+    }
+}
+
+TEST_F(Edit, ReadOnlyFieldsOnlyCopyAndPasswordsAreNeverCopied) {
+    HWND source = MakeEdit(0, "clip");
+    struct Case {
+        const char* name;
+        DWORD style;
+        UINT message;
+        const char* text;
+        const char* pasted;  // what a paste into a fresh field then gives
+    };
+    const Case cases[] = {
+        {"read-only: cut only copies", ES_READONLY, WM_CUT, "secret", "secret"},
+        {"read-only: paste changes nothing", ES_READONLY, WM_PASTE, "secret", "clip"},
+        {"read-only: clear changes nothing", ES_READONLY, WM_CLEAR, "secret", "clip"},
+        {"password: copy gives nothing", ES_PASSWORD, WM_COPY, "secret", "clip"},
+        {"password: cut gives nothing and keeps the text", ES_PASSWORD, WM_CUT, "secret", "clip"},
+        {"password: paste works", ES_PASSWORD, WM_PASTE, "clip", "clip"},
+        {"clear deletes without copying", 0, WM_CLEAR, "", "clip"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Select(source, 0, -1);
+        Request(source, WM_COPY, Asked::ByKey);
+        HWND edit = MakeEdit(c.style, "secret");
+        Select(edit, 0, -1);
+        Request(edit, c.message, c.message == WM_CLEAR ? Asked::ByMessage : Asked::ByKey);
+        EXPECT_EQ(TextOf(edit), c.text);
+        HWND fresh = MakeEdit(0);
+        SendMessage(fresh, WM_PASTE, 0, 0);
+        EXPECT_EQ(TextOf(fresh), c.pasted);
+        DestroyWindow(edit);
+        DestroyWindow(fresh);
+    }
+}
+
+TEST_F(Edit, PasteKeepsToTheLimitAndToOneLineInASingleLineField) {
+    HWND multi = MakeEdit(ES_MULTILINE, "one\r\ntwo");
+    Select(multi, 0, -1);
+    SendMessage(multi, WM_COPY, 0, 0);
+    HWND single = MakeEdit(0);
+    SendMessage(single, WM_PASTE, 0, 0);
+    EXPECT_EQ(TextOf(single), "one");
+    HWND limited = MakeEdit(ES_MULTILINE);
+    SendMessage(limited, EM_LIMITTEXT, 4, 0);
+    Notices().clear();
+    SendMessage(limited, WM_PASTE, 0, 0);
+    EXPECT_EQ(TextOf(limited), "one") << "cut to the limit, never half a line break";
+    EXPECT_EQ(Count(EN_MAXTEXT), 1u);
 }
 
 TEST_F(Edit, KeepsItsFont) {
