@@ -20,7 +20,10 @@
 namespace layer::controls {
 namespace {
 
-constexpr int kFieldPadding = 8;  // the field is its item plus 4 pixels above and below
+// The selection field is its item and 3 pixels above and below (CB_SETITEMHEIGHT(-1, h) makes it
+// h + 6 high); a text item is the font's height and a pixel above and below.
+constexpr int kFieldBorder = 6;
+constexpr int kTextItemMargin = 2;
 
 LRESULT CALLBACK ComboProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam);
 
@@ -35,7 +38,8 @@ const ControlClass registration{"combobox", ComboProc, CS_DBLCLKS | CS_PARENTDC}
 DWORD Kind(const ComboState& s) { return s.style & CBS_DROPDOWNLIST; }
 bool IsOwnerDrawn(const ComboState& s) { return (s.style & (CBS_OWNERDRAWFIXED | CBS_OWNERDRAWVARIABLE)) != 0; }
 bool ItemsHaveText(const ComboState& s) { return !IsOwnerDrawn(s) || (s.style & CBS_HASSTRINGS); }
-int FieldHeight(const ComboState& s) { return s.fieldItemHeight + kFieldPadding; }
+int FieldHeight(const ComboState& s) { return s.fieldItemHeight + kFieldBorder; }
+int TextItemHeight(const ComboState& s) { return text::MetricsOf(s.font).height + kTextItemMargin; }
 
 std::string ItemText(const ComboState& s, int index) {
     if (index < 0 || !ItemsHaveText(s)) return "";
@@ -64,7 +68,7 @@ LRESULT Create(HWND hwnd, const CREATESTRUCT& create) {
     s->style = static_cast<DWORD>(create.style);
     // Scroll bars asked for belong to the list; the field has none.
     SetWindowLongPtr(hwnd, GWL_STYLE, GetWindowLongPtr(hwnd, GWL_STYLE) & ~static_cast<LONG_PTR>(WS_VSCROLL | WS_HSCROLL));
-    s->fieldItemHeight = text::MetricsOf(s->font).height;
+    s->fieldItemHeight = TextItemHeight(*s);
     if (IsOwnerDrawn(*s)) s->fieldItemHeight = MeasureItem(ListOwner{hwnd, ODT_COMBOBOX}, -1, 0, s->fieldItemHeight);
     FitFieldHeight(*s);
     s->list = CreateComboList(*s, create, create.cy - FieldHeight(*s));
@@ -96,7 +100,7 @@ void SetFont(ComboState& s, WPARAM wParam, LPARAM lParam) {
     KeepFont(s.self, s.font, wParam, lParam);
     if (s.edit) SendMessage(s.edit, WM_SETFONT, wParam, lParam);
     SendMessage(s.list, WM_SETFONT, wParam, lParam);
-    if (!IsOwnerDrawn(s)) s.fieldItemHeight = text::MetricsOf(s.font).height;
+    if (!IsOwnerDrawn(s)) s.fieldItemHeight = TextItemHeight(s);
     FitFieldHeight(s);
     Layout(s);
 }
@@ -127,6 +131,8 @@ void ChildCommand(ComboState& s, LPARAM lParam) {
             case EN_SETFOCUS: NotifyParent(s.self, CBN_SETFOCUS); break;
             case EN_KILLFOCUS:
                 if (s.dropped) CloseUp(s, false);
+                // The field shows no selection while the combo is not the focus.
+                SendMessage(s.edit, EM_SETSEL, static_cast<WPARAM>(-1), 0);
                 if (IsWindow(s.self)) NotifyParent(s.self, CBN_KILLFOCUS);
                 break;
             default: break;
@@ -177,7 +183,9 @@ LRESULT CALLBACK ComboProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
             if (ComboKey(*s, static_cast<UINT>(wParam), message == WM_SYSKEYDOWN)) return 0;
             return DefWindowProc(hwnd, message, wParam, lParam);
         case WM_CHAR:
-            if (!s->edit) ChangeSelectionThroughList(*s, message, wParam);
+            // Characters sent to an edit combo are typed into its edit.
+            if (s->edit) return SendMessage(s->edit, message, wParam, lParam);
+            ChangeSelectionThroughList(*s, message, wParam);
             return 0;
         case WM_COMMAND: ChildCommand(*s, lParam); return 0;
         case WM_ENABLE:

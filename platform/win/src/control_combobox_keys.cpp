@@ -43,8 +43,11 @@ void ChangeSelectionThroughList(ComboState& s, UINT message, WPARAM wParam) {
     SendMessage(s.list, message, wParam, 0);
     // A simple combo's list tells the combo itself (LBN_SELCHANGE), as it does for clicks.
     if (!DropsDown(s) || !IsWindow(self) || Selection(s) == before) return;
-    ShowSelection(s);
+    // An edit still shows the old item's text when the parent hears of the change; the parent
+    // reads the new one from the list (CB_GETCURSEL, CB_GETLBTEXT).
+    if (!s.edit) ShowSelection(s);
     NotifyParent(self, CBN_SELCHANGE);
+    if (s.edit && IsWindow(self)) ShowSelection(s);
 }
 
 LRESULT CALLBACK ComboEditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {

@@ -16,7 +16,7 @@
 namespace {
 
 constexpr WORD kComboId = 301;
-constexpr int kFieldHeight = 13 + 8;  // the default font's item and the field's padding
+constexpr int kFieldHeight = (13 + 2) + 6;  // the default font's item with its margin, and the field's border
 constexpr UINT kF4 = 0x73;
 
 // A notification from a combo and what its parent saw of the combo when it came.
@@ -367,7 +367,9 @@ TEST_F(ComboBox, DropDownComboKeepsItsTextInAnEditChild) {
 
     // Up and down in the edit move the selection; the limit holds for typing.
     Press(VK_DOWN);
-    EXPECT_EQ(TheParent().seen, (std::vector<Seen>{{CBN_SELCHANGE, 1, "Venue", false}}));
+    EXPECT_EQ(TheParent().seen, (std::vector<Seen>{{CBN_SELCHANGE, 1, "free text", false}}))
+        << "the edit shows the new item only after telling";
+    EXPECT_EQ(TextOf(combo), "Venue");
     EXPECT_EQ(SendMessage(combo, CB_LIMITTEXT, 3, 0), TRUE);
     SetWindowText(combo, "");
     layer::input::Type("abcdef");
@@ -377,6 +379,90 @@ TEST_F(ComboBox, DropDownComboKeepsItsTextInAnEditChild) {
     SendMessage(combo, CB_SETEDITSEL, 0, MAKELPARAM(1, 2));
     EXPECT_EQ(SendMessage(combo, CB_GETEDITSEL, 0, reinterpret_cast<LPARAM>(&end)), MAKELONG(1, 2));
     EXPECT_EQ(end, 2u);
+}
+
+TEST_F(ComboBox, AnEditComboShowsTheOldTextWhenAKeyChangesTheSelection) {
+    HWND combo = MakeFilledCombo(CBS_DROPDOWN);
+    SetFocus(combo);
+    struct Step {
+        const char* name;
+        UINT key;
+        UINT held;
+        std::vector<Seen> seen;
+        const char* shownAfter;
+    };
+    const Step steps[] = {
+        {"down from no selection", VK_DOWN, 0, {{CBN_SELCHANGE, 0, "", false}}, "Equipment"},
+        {"down", VK_DOWN, 0, {{CBN_SELCHANGE, 1, "Equipment", false}}, "Venue"},
+        {"up", VK_UP, 0, {{CBN_SELCHANGE, 0, "Venue", false}}, "Equipment"},
+        {"page down", VK_NEXT, 0, {{CBN_SELCHANGE, 2, "Equipment", false}}, "Other"},
+        {"F4 opens", kF4, 0, {{CBN_DROPDOWN, 2, "Other", false}}, "Other"},
+        {"up in the open list", VK_UP, 0, {{CBN_SELCHANGE, 1, "Other", true}}, "Venue"},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        TheParent().seen.clear();
+        Press(step.key, step.held);
+        EXPECT_EQ(TheParent().seen, step.seen);
+        EXPECT_EQ(TextOf(combo), step.shownAfter);
+    }
+}
+
+TEST_F(ComboBox, AnEditComboTypesTheCharactersSentToIt) {
+    HWND combo = MakeFilledCombo(CBS_DROPDOWN);
+    for (char c : std::string("Ven")) SendMessage(combo, WM_CHAR, static_cast<WPARAM>(c), 0);
+    EXPECT_EQ(TextOf(combo), "Ven");
+    EXPECT_EQ(Codes(), (std::vector<WORD>{CBN_EDITUPDATE, CBN_EDITCHANGE, CBN_EDITUPDATE, CBN_EDITCHANGE,
+                                          CBN_EDITUPDATE, CBN_EDITCHANGE}));
+    EXPECT_EQ(CurSel(combo), CB_ERR) << "the list is not searched";
+    HWND list = MakeFilledCombo(CBS_DROPDOWNLIST);
+    SendMessage(list, WM_CHAR, 'V', 0);
+    EXPECT_EQ(CurSel(list), 1) << "a drop-down list still selects by letter";
+}
+
+TEST_F(ComboBox, AnEditComboClearsItsSelectionWhenTheFocusLeaves) {
+    HWND combo = MakeFilledCombo(CBS_DROPDOWN);
+    SendMessage(combo, CB_SETCURSEL, 1, 0);
+    SetFocus(combo);
+    DWORD end = 0;
+    EXPECT_EQ(SendMessage(combo, CB_GETEDITSEL, 0, reinterpret_cast<LPARAM>(&end)), MAKELONG(0, 5))
+        << "the focus selects the whole text";
+    SetFocus(parent_);
+    const auto selection = static_cast<DWORD>(SendMessage(combo, CB_GETEDITSEL, 0, reinterpret_cast<LPARAM>(&end)));
+    EXPECT_EQ(LOWORD(selection), HIWORD(selection)) << "nothing is selected";
+    EXPECT_EQ(TextOf(combo), "Venue");
+    SetFocus(combo);
+    EXPECT_EQ(SendMessage(combo, CB_GETEDITSEL, 0, reinterpret_cast<LPARAM>(&end)), MAKELONG(0, 5));
+}
+
+TEST_F(ComboBox, SettingTheFieldsItemHeightMakesTheFieldSixPixelsHigher) {
+    struct Case {
+        DWORD style;
+        WORD height;
+        LRESULT answer;
+        int field;
+    };
+    const Case cases[] = {
+        {CBS_DROPDOWNLIST, 20, CB_OKAY, 26},
+        {CBS_DROPDOWN, 14, CB_OKAY, 20},
+        {CBS_DROPDOWN, 0, CB_ERR, kFieldHeight},
+        {CBS_DROPDOWNLIST, 256, CB_ERR, kFieldHeight},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.style) + " " + std::to_string(c.height));
+        HWND combo = MakeFilledCombo(c.style);
+        EXPECT_EQ(SendMessage(combo, CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0), 15) << "the font height and 2";
+        EXPECT_EQ(SendMessage(combo, CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), MAKELPARAM(c.height, 0)), c.answer);
+        RECT r{};
+        GetWindowRect(combo, &r);
+        EXPECT_EQ(r.bottom - r.top, c.field);
+        if (HWND edit = GetDlgItem(combo, kComboEditId)) {
+            GetWindowRect(edit, &r);
+            EXPECT_EQ(r.bottom - r.top, c.field) << "the edit fills the field";
+        }
+        EXPECT_EQ(SendMessage(combo, CB_GETITEMHEIGHT, 0, 0), 13) << "the list's items keep theirs";
+        DestroyWindow(combo);
+    }
 }
 
 TEST_F(ComboBox, FocusLeavingTheEditIsTheCombosLoss) {
@@ -397,7 +483,7 @@ TEST_F(ComboBox, OwnerDrawnComboMeasuresTheFieldThenTheItemsAndKeepsStrings) {
     };
     const Case cases[] = {
         {"the owner sets both heights", 18, 16, 18, 16},
-        {"nobody answers: the font height", 0, 0, 13, 13},
+        {"nobody answers: the field's item is the font height and its margin, the list's the font height", 0, 0, 15, 13},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -417,7 +503,7 @@ TEST_F(ComboBox, OwnerDrawnComboMeasuresTheFieldThenTheItemsAndKeepsStrings) {
         EXPECT_EQ(SendMessage(combo, CB_GETITEMHEIGHT, 0, 0), c.item);
         RECT r{};
         GetWindowRect(combo, &r);
-        EXPECT_EQ(r.bottom - r.top, c.field + 8);
+        EXPECT_EQ(r.bottom - r.top, c.field + 6);
 
         char text[32] = {};
         EXPECT_EQ(SendMessage(combo, CB_GETLBTEXT, 1, reinterpret_cast<LPARAM>(text)), 5);

@@ -50,8 +50,9 @@
 // Combo boxes: CBS_DROPDOWNLIST shows the selected item's text as its window text; CBS_DROPDOWN and
 // CBS_SIMPLE have an "edit" child with id 1001 that holds the text. A drop-down's list is a hidden
 // pop-up window owned by the combo's top-level window, shown below the combo while dropped, with the
-// mouse captured. The selection field is the item height plus 8 pixels high, and the combo's window
-// is that high; the height given at creation, less the field, is the dropped list's height.
+// mouse captured. The selection field is its item height plus 6 pixels high (the item is the font
+// height plus 2 unless the owner measures it, itemID -1), and the combo's window is that high; the
+// height given at creation, less the field, is the dropped list's height.
 // Notifications, as WM_COMMAND to the parent, in this order:
 // - opening (click, F4, Alt+Down, CB_SHOWDROPDOWN): CBN_DROPDOWN;
 // - a pick (button released on an item, Enter, F4 or Alt+Up while dropped): CBN_SELENDOK,
@@ -60,9 +61,11 @@
 // - a cancel (a press off the list, Esc, losing the focus, CB_SHOWDROPDOWN FALSE): CBN_SELENDCANCEL,
 //   CBN_CLOSEUP, the selection unchanged;
 // - arrow keys, Home, End, Page Up/Down and letters change the selection at once with CBN_SELCHANGE,
-//   dropped or not (in an edit only Up, Down, Page Up and Page Down do; the rest are the edit's);
+//   dropped or not (in an edit only Up, Down, Page Up and Page Down do; the rest are the edit's, and
+//   the edit still shows the old item's text when CBN_SELCHANGE arrives);
 // - typing in the edit: CBN_EDITUPDATE then CBN_EDITCHANGE for each change;
-// - CBN_SETFOCUS/CBN_KILLFOCUS (an edit combo hands its focus to the edit and tells of the edit's).
+// - CBN_SETFOCUS/CBN_KILLFOCUS (an edit combo hands its focus to the edit and tells of the edit's;
+//   losing it, the edit's selection is removed). Characters sent to an edit combo go to its edit.
 // Program messages notify nothing: CB_SETCURSEL, CB_SELECTSTRING (when it finds an item) and
 // CB_RESETCONTENT set the field's text, and so does CB_DELETESTRING in a drop-down list; WM_SETTEXT
 // of a drop-down list selects the item with that text (CB_ERR when none has it). A press on the
