@@ -121,6 +121,8 @@ LRESULT CALLBACK ListBoxProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lPar
         case WM_GETFONT: return s->font.value();
         case WM_GETDLGCODE: return DLGC_WANTARROWS | DLGC_WANTCHARS;
         case WM_SETFOCUS: case WM_KILLFOCUS:
+            if (message == WM_KILLFOCUS) EndPress(*s);
+            if (!IsWindow(hwnd)) return 0;
             // A combo's list never keeps the focus: the combo tells of its own.
             InvalidateRect(hwnd, nullptr, FALSE);
             if (s->owner.control == hwnd) NotifyParent(hwnd, message == WM_SETFOCUS ? LBN_SETFOCUS : LBN_KILLFOCUS);

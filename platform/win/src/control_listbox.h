@@ -53,6 +53,10 @@ void ShowItem(ListBoxState& s, int index);
 // Sends LBN_SELCHANGE when the list has LBS_NOTIFY and the selection differs from `before`.
 void NotifyIfSelectionChanged(const ListBoxState& s, const std::vector<int>& before);
 
+// Ends a press of the left button in the list (released, or the focus gone meanwhile): lets the
+// mouse go and sends LBN_SELCHANGE when the press changed the selection.
+void EndPress(ListBoxState& s);
+
 // LB_* messages (control_listbox_messages.cpp), and mouse, keyboard and scroll-bar input
 // (control_listbox_input.cpp). Each returns false when the message is not one of its own.
 bool HandleListMessage(ListBoxState& s, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);

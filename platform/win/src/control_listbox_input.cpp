@@ -20,10 +20,14 @@ POINT PointOf(LPARAM lParam) {
     return POINT{static_cast<SHORT>(LOWORD(packed)), static_cast<SHORT>(HIWORD(packed))};
 }
 
+// The item a press or drag at a point acts on: the one under it or, in the client area below the
+// last item, the last one (the nearest, as LB_ITEMFROMPOINT gives it); -1 outside the client area
+// or in an empty list.
 int ItemUnder(const ListBoxState& s, POINT p) {
     const ListGeometry geometry = GeometryOf(s);
     if (p.x < 0 || p.x >= geometry.clientWidth || p.y < 0 || p.y >= geometry.clientHeight) return -1;
-    return ItemAtY(s.items, geometry, s.top, p.y);
+    const int hit = ItemAtY(s.items, geometry, s.top, p.y);
+    return hit >= 0 ? hit : s.items.Count() - 1;
 }
 
 bool IsExtended(const ListBoxState& s) { return (s.style & LBS_EXTENDEDSEL) != 0; }
@@ -94,11 +98,6 @@ void EndTracking(ListBoxState& s) {
     if (GetCapture() == s.self) ReleaseCapture();
 }
 
-void ButtonUp(ListBoxState& s) {
-    if (!s.tracking) return;
-    EndTracking(s);
-    NotifyIfSelectionChanged(s, s.selectionAtPress);
-}
 
 // Moves the caret to `target` as a key does: extending from the anchor with shift (extended
 // lists), moving the caret alone with control (extended) or always (multiple), else selecting it.
@@ -189,6 +188,12 @@ void Scroll(ListBoxState& s, WPARAM code, LPARAM lParam) {
 
 }  // namespace
 
+void EndPress(ListBoxState& s) {
+    if (!s.tracking) return;
+    EndTracking(s);
+    NotifyIfSelectionChanged(s, s.selectionAtPress);
+}
+
 bool HandleListInput(ListBoxState& s, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
     result = 0;
     switch (message) {
@@ -199,7 +204,7 @@ bool HandleListInput(ListBoxState& s, UINT message, WPARAM wParam, LPARAM lParam
                 if (index >= 0) DragTo(s, index);
             }
             return true;
-        case WM_LBUTTONUP: ButtonUp(s); return true;
+        case WM_LBUTTONUP: EndPress(s); return true;
         case WM_CANCELMODE: EndTracking(s); return true;
         case WM_KEYDOWN: KeyDown(s, static_cast<UINT>(wParam)); return true;
         case WM_CHAR: Character(s, static_cast<char>(wParam)); return true;

@@ -47,7 +47,7 @@ void ListItems::Insert(int index, ListItem item) {
     index = std::clamp(index, 0, Count());
     items_.insert(items_.begin() + index, std::move(item));
     if (caret_ < 0) {
-        caret_ = anchor_ = 0;
+        caret_ = 0;
         return;
     }
     if (caret_ >= index) ++caret_;

@@ -52,8 +52,9 @@ public:
     std::vector<int> Selected() const;
     int FirstSelected() const;
 
-    // The item with the focus rectangle and the fixed end of range selections: -1 only when the
-    // list is empty.
+    // The item with the focus rectangle (-1 only when the list is empty) and the fixed end of range
+    // selections (-1 until a click, a key or LB_SETANCHORINDEX sets it, and again once the list is
+    // empty).
     int caret() const { return caret_; }
     int anchor() const { return anchor_; }
     void SetCaret(int index) { caret_ = index; }

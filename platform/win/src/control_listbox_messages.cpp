@@ -57,9 +57,9 @@ LRESULT ResetContent(ListBoxState& s) {
 LRESULT SetCurSel(ListBoxState& s, int index) {
     if (IsMultiSelect(s)) return LB_ERR;
     s.items.SelectOnly(index);
+    // The anchor stays where the person put it.
     if (s.items.Has(index)) {
         s.items.SetCaret(index);
-        s.items.SetAnchor(index);
         ShowItem(s, index);
     }
     Refresh(s);
@@ -80,8 +80,9 @@ LRESULT SetSel(ListBoxState& s, bool on, int index) {
     return LB_OKAY;
 }
 
+// A range holding no items selects nothing and still succeeds.
 LRESULT SelectRange(ListBoxState& s, bool on, int first, int last) {
-    if (!IsMultiSelect(s) || !s.items.Has(std::min(first, last))) return LB_ERR;
+    if (!IsMultiSelect(s)) return LB_ERR;
     s.items.SetSelected(first, last, on);
     Refresh(s);
     return LB_OKAY;
@@ -123,10 +124,13 @@ LRESULT SelectString(ListBoxState& s, int start, LPARAM lParam) {
     return found < 0 ? LB_ERR : SetCurSel(s, found);
 }
 
+// The rectangle of any item; TRUE when some of it is shown in the client area, else 0.
 LRESULT GetItemRect(const ListBoxState& s, int index, LPARAM rect) {
     if (!s.items.Has(index) || rect == 0) return LB_ERR;
-    *reinterpret_cast<RECT*>(rect) = ItemRect(s.items, GeometryOf(s), s.top, index);
-    return TRUE;
+    const ListGeometry geometry = GeometryOf(s);
+    const RECT r = ItemRect(s.items, geometry, s.top, index);
+    *reinterpret_cast<RECT*>(rect) = r;
+    return r.bottom > 0 && r.top < geometry.clientHeight ? TRUE : 0;
 }
 
 LRESULT GetItemHeight(const ListBoxState& s, int index) {
@@ -219,7 +223,7 @@ bool HandleListMessage(ListBoxState& s, UINT message, WPARAM wParam, LPARAM lPar
         case LB_GETITEMDATA: result = s.items.Has(index) ? static_cast<LRESULT>(s.items[index].data) : LB_ERR; return true;
         case LB_SETITEMDATA:
             if (s.items.Has(index)) s.items[index].data = static_cast<ULONG_PTR>(lParam);
-            result = s.items.Has(index) ? LB_OKAY : LB_ERR;
+            result = s.items.Has(index) ? TRUE : LB_ERR;
             return true;
         case LB_GETITEMRECT: result = GetItemRect(s, index, lParam); return true;
         case LB_GETTOPINDEX: result = s.top; return true;

@@ -532,7 +532,7 @@ TEST_F(ComboBox, OwnerDrawnComboWithoutStringsKeepsItemData) {
     EXPECT_EQ(SendMessage(combo, CB_GETITEMDATA, 1, 0), reinterpret_cast<LRESULT>(&second));
     SendMessage(combo, CB_SETCURSEL, 1, 0);
     EXPECT_EQ(TextOf(combo), "") << "no text to show";
-    EXPECT_EQ(SendMessage(combo, CB_SETITEMDATA, 0, 42), CB_OKAY);
+    EXPECT_EQ(SendMessage(combo, CB_SETITEMDATA, 0, 42), TRUE) << "the list's answer";
     EXPECT_EQ(SendMessage(combo, CB_GETITEMDATA, 0, 0), 42);
 }
 

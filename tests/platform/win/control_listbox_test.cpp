@@ -91,9 +91,10 @@ LRESULT CurSel(HWND list) { return SendMessage(list, LB_GETCURSEL, 0, 0); }
 LRESULT Caret(HWND list) { return SendMessage(list, LB_GETCARETINDEX, 0, 0); }
 LRESULT Anchor(HWND list) { return SendMessage(list, LB_GETANCHORINDEX, 0, 0); }
 
-RECT ItemRect(HWND list, int index) {
+// The item's rectangle; LB_GETITEMRECT answers TRUE when some of it is shown, else 0.
+RECT ItemRect(HWND list, int index, LRESULT shown = TRUE) {
     RECT r{};
-    EXPECT_EQ(SendMessage(list, LB_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&r)), TRUE);
+    EXPECT_EQ(SendMessage(list, LB_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&r)), shown);
     return r;
 }
 
@@ -334,7 +335,7 @@ TEST_F(ListBox, TopIndexFollowsDeletionsAndTheItemRectsFollowTheTop) {
     SendMessage(list, LB_SETTOPINDEX, 6, 0);
     EXPECT_EQ(ItemRect(list, 6), (RECT{0, 0, 100 - GetSystemMetrics(SM_CXVSCROLL), kRow}));
     EXPECT_EQ(ItemRect(list, 8).top, 2 * kRow);
-    EXPECT_EQ(ItemRect(list, 4).top, -2 * kRow);
+    EXPECT_EQ(ItemRect(list, 4, 0).top, -2 * kRow) << "above the top: not shown";
     for (int i = 0; i < 3; ++i) SendMessage(list, LB_DELETESTRING, 0, 0);
     EXPECT_EQ(Top(list), 3);
     EXPECT_EQ(GetScrollPos(list, SB_VERT), 3);
@@ -498,7 +499,7 @@ TEST_F(ListBox, ItemDataStaysWithItsItem) {
         {"p", static_cast<ULONG_PTR>(0x123456789ABCDEF0ull)},
     };
     for (const auto& [text, data] : items)
-        EXPECT_EQ(SendMessage(list, LB_SETITEMDATA, static_cast<WPARAM>(Add(list, text)), static_cast<LPARAM>(data)), LB_OKAY);
+        EXPECT_EQ(SendMessage(list, LB_SETITEMDATA, static_cast<WPARAM>(Add(list, text)), static_cast<LPARAM>(data)), TRUE);
     SendMessage(list, LB_DELETESTRING, 0, 0);  // "c"
     SendMessage(list, LB_INSERTSTRING, 0, reinterpret_cast<LPARAM>("a"));
     const std::pair<std::string, ULONG_PTR> expected[] = {
@@ -619,6 +620,31 @@ TEST_F(ListBox, DoubleClickOnAnItemNotifiesTheParent) {
     EXPECT_EQ(CurSel(list), 2);
 }
 
+TEST_F(ListBox, APressBelowTheLastItemActsOnTheLastItem) {
+    struct Case {
+        const char* name;
+        int items;
+        std::vector<WORD> codes;
+        LRESULT selected;
+    };
+    const Case cases[] = {
+        {"a double click below three items", 3, {LBN_SETFOCUS, LBN_SELCHANGE, LBN_DBLCLK}, 2},
+        {"an empty list has nothing to act on", 0, {LBN_SETFOCUS}, LB_ERR},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HWND list = MakeList(LBS_NOTIFY, 6);
+        AddNumbered(list, c.items);
+        Notices().clear();
+        layer::input::DoubleClick(layer::input::ClientPointOnScreen(list, POINT{20, 5 * kRow + 3}));
+        testsupport::PumpMessages();
+        layer::AdvanceClock(1000);
+        EXPECT_EQ(CommandCodes(), c.codes);
+        EXPECT_EQ(CurSel(list), c.selected);
+        DestroyWindow(list);
+    }
+}
+
 TEST_F(ListBox, ListsWithoutNotifyTellOnlyOfTheFocus) {
     HWND list = MakeList(0);
     AddNumbered(list, 4);
@@ -648,6 +674,107 @@ TEST_F(ListBox, OnlyTheUsersChangesNotifySelChange) {
     EXPECT_EQ(Notices().back(), Command(list, LBN_SELCHANGE));
     EXPECT_EQ(GetFocus(), list) << "a click takes the focus";
     EXPECT_EQ(CurSel(list), 0);
+}
+
+TEST_F(ListBox, LosingTheFocusDuringAPressLetsTheMouseGoAndTellsTheChange) {
+    struct Case {
+        const char* name;
+        int pressed;
+        std::vector<WORD> codes;
+    };
+    const Case cases[] = {
+        {"a press that moved the selection", 2, {LBN_SELCHANGE, LBN_KILLFOCUS}},
+        {"a press on the selected item", 1, {LBN_KILLFOCUS}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        HWND list = MakeList(LBS_NOTIFY);
+        AddNumbered(list, 4);
+        SendMessage(list, LB_SETCURSEL, 1, 0);
+        const RECT r = ItemRect(list, c.pressed);
+        const POINT at = layer::input::ClientPointOnScreen(list, POINT{20, (r.top + r.bottom) / 2});
+        layer::input::MouseDown(at);
+        testsupport::PumpMessages();
+        ASSERT_EQ(GetCapture(), list);
+        Notices().clear();
+        SetFocus(parent_);
+        EXPECT_FALSE(GetCapture());
+        EXPECT_EQ(CommandCodes(), c.codes);
+        layer::input::MouseUp(at);
+        testsupport::PumpMessages();
+        layer::AdvanceClock(1000);
+        EXPECT_EQ(CommandCodes(), c.codes) << "the release later tells nothing more";
+        EXPECT_EQ(CurSel(list), c.pressed);
+        DestroyWindow(list);
+    }
+}
+
+TEST_F(ListBox, TheAnchorIsUnsetUntilTheUserSelectsAndProgramsLeaveIt) {
+    HWND single = MakeList(LBS_NOTIFY);
+    AddNumbered(single, 5);
+    struct Step {
+        const char* name;
+        enum { Program, Click, Key } how;
+        int what;  // the item selected or clicked, or the key
+        LRESULT anchor;
+    };
+    const Step steps[] = {
+        {"no anchor in a new list", Step::Program, -2, LB_ERR},
+        {"LB_SETCURSEL sets none", Step::Program, 2, LB_ERR},
+        {"a click sets it", Step::Click, 1, 1},
+        {"LB_SETCURSEL leaves it", Step::Program, 3, 1},
+        {"a key moves it with the selection", Step::Key, VK_DOWN, 4},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        switch (step.how) {
+            case Step::Program:
+                if (step.what >= 0) SendMessage(single, LB_SETCURSEL, static_cast<WPARAM>(step.what), 0);
+                break;
+            case Step::Click: ClickItem(single, step.what); break;
+            case Step::Key: Press(static_cast<UINT>(step.what)); break;
+        }
+        EXPECT_EQ(Anchor(single), step.anchor);
+    }
+    SendMessage(single, LB_RESETCONTENT, 0, 0);
+    AddNumbered(single, 2);
+    EXPECT_EQ(Anchor(single), LB_ERR) << "an emptied list starts again without one";
+    DestroyWindow(single);
+
+    // In an extended list a program's selection leaves the range where the person started it.
+    HWND extended = MakeList(LBS_EXTENDEDSEL | LBS_NOTIFY, 8);
+    AddNumbered(extended, 8);
+    EXPECT_EQ(Anchor(extended), LB_ERR);
+    ClickItem(extended, 2);
+    SendMessage(extended, LB_SETCURSEL, 6, 0);
+    SendMessage(extended, LB_SETSEL, TRUE, 7);
+    EXPECT_EQ(Anchor(extended), 2);
+    ClickItem(extended, 4, true);
+    EXPECT_EQ(SelectedItems(extended), (std::vector<int>{2, 3, 4}));
+}
+
+TEST_F(ListBox, ItemRectsAnswerWhetherTheItemIsShown) {
+    HWND list = MakeList(0, 4);
+    AddNumbered(list, 10);
+    SendMessage(list, LB_SETTOPINDEX, 3, 0);
+    struct Case {
+        int index;
+        LRESULT shown;
+        int top;
+    };
+    const Case cases[] = {
+        {3, TRUE, 0}, {6, TRUE, 3 * kRow}, {7, 0, 4 * kRow}, {9, 0, 6 * kRow}, {2, 0, -kRow}, {0, 0, -3 * kRow},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.index);
+        EXPECT_EQ(ItemRect(list, c.index, c.shown).top, c.top) << "the rectangle is given either way";
+    }
+    RECT r{};
+    EXPECT_EQ(SendMessage(list, LB_GETITEMRECT, 10, reinterpret_cast<LPARAM>(&r)), LB_ERR);
+    HWND tall = MakeList(LBS_NOINTEGRALHEIGHT, 4);
+    SetWindowPos(tall, NULL, 0, 0, 100, 4 * kRow + 5, SWP_NOMOVE | SWP_NOZORDER);
+    AddNumbered(tall, 6);
+    EXPECT_EQ(ItemRect(tall, 4, TRUE).top, 4 * kRow) << "partly shown";
 }
 
 TEST_F(ListBox, DraggingWithTheButtonDownMovesTheSelectionAndNotifiesOnce) {
@@ -726,6 +853,8 @@ TEST_F(ListBox, SelectionMessagesBelongToTheirKindOfList) {
         {"SETSEL of every item", multiple, LB_SETSEL, TRUE, -1, LB_OKAY},
         {"SETSEL off for one", multiple, LB_SETSEL, FALSE, 2, LB_OKAY},
         {"SELITEMRANGE off", multiple, LB_SELITEMRANGE, FALSE, MAKELPARAM(3, 4), LB_OKAY},
+        {"SELITEMRANGE past the items", multiple, LB_SELITEMRANGE, FALSE, MAKELPARAM(5, 9), LB_OKAY},
+        {"SELITEMRANGE past the items, backwards", multiple, LB_SELITEMRANGE, TRUE, MAKELPARAM(9, 7), LB_OKAY},
         {"SETSEL out of range", multiple, LB_SETSEL, TRUE, 5, LB_ERR},
         {"GETSEL out of range", multiple, LB_GETSEL, 5, 0, LB_ERR},
         {"GETSELCOUNT", multiple, LB_GETSELCOUNT, 0, 0, 2},
