@@ -31,6 +31,9 @@ constexpr UINT STM_GETICON = 0x0171;
 // Edit controls. A multi-line control takes Enter as CR LF unless the dialog manager takes the key:
 // asked WM_GETDLGCODE with the MSG of the key in lParam, it leaves DLGC_WANTALLKEYS out for Tab, Esc
 // and, without ES_WANTRETURN, Enter, so that those move the focus, cancel or press the default button.
+// WM_SETTEXT of a multi-line control sends neither EN_UPDATE nor EN_CHANGE (a single-line one sends
+// both). Ctrl+X, Ctrl+C, Ctrl+V and Ctrl+Z typed into a control act as WM_CUT, WM_COPY, WM_PASTE and
+// WM_UNDO (EM_UNDO) sent to it; a password is never copied, a read-only control only copies.
 constexpr DWORD ES_LEFT = 0x0000;
 constexpr DWORD ES_CENTER = 0x0001;
 constexpr DWORD ES_RIGHT = 0x0002;

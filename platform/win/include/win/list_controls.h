@@ -18,7 +18,11 @@
 // Selection: LB_SETCURSEL and LB_SELECTSTRING are for single-selection lists (LB_ERR otherwise;
 // LB_SETCURSEL(-1) clears the selection and answers LB_ERR); LB_SETSEL, LB_SELITEMRANGE,
 // LB_GETSELCOUNT and LB_GETSELITEMS for multiple and extended ones, where LB_GETCURSEL gives the
-// caret. LB_SETSEL leaves the caret and anchor where they are.
+// caret. LB_SETSEL leaves the caret and anchor where they are, LB_SETCURSEL the anchor: a list has
+// no anchor (LB_GETANCHORINDEX answers LB_ERR) until the person's first click or key selects, so a
+// shift+click range starts where the person started it. LB_SELITEMRANGE over a range without items
+// selects nothing and answers LB_OKAY; LB_SETITEMDATA answers TRUE; LB_GETITEMRECT gives any item's
+// rectangle and answers TRUE when some of it is shown in the client area, else 0.
 //
 // Sorting: a sorted list with strings orders by a byte compare in which A-Z equal a-z (other bytes
 // compare unsigned); a new item goes after the existing items that compare equal to it. A sorted
@@ -45,7 +49,9 @@
 // or drag ends (the button released) with a different selection, and on each keyboard change;
 // LBN_DBLCLK (LBS_NOTIFY) on a double click on an item, after LBN_SELCHANGE when the double click
 // changed the selection; LBN_SETFOCUS/LBN_KILLFOCUS always. Program messages notify nothing. A
-// click takes the focus.
+// click takes the focus; a press in the client area below the last item acts on the last item;
+// losing the focus while the button is held ends the press as a release does (the mouse let go,
+// LBN_SELCHANGE when the selection changed).
 //
 // Combo boxes: CBS_DROPDOWNLIST shows the selected item's text as its window text; CBS_DROPDOWN and
 // CBS_SIMPLE have an "edit" child with id 1001 that holds the text. A drop-down's list is a hidden
