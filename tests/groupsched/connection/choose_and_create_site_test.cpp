@@ -37,6 +37,56 @@ TEST_F(ChooseDirectory, InASiteOnlyModeOkMovesOnUntilTheDirectoryHoldsASite) {
     EXPECT_EQ(layer::RecordedOf("help").back().flags, HELP_QUIT) << "closing ends help";
 }
 
+// A double-click in the directory list changes into the directory, as Enter does, whether it lands
+// on the directory or below the last one (which it then picks).
+TEST_F(ChooseDirectory, ADoubleClickInTheDirectoryListChangesDirectory) {
+    struct Case {
+        const char* name;
+        std::vector<script::Action> actions;
+    };
+    const Case cases[] = {
+        {"on the directory", {script::DoubleClickItem(lst2, 2)}},
+        {"below the last directory, with it selected",
+         {script::SelectItemText(lst2, "[site]"),
+          script::Inspect("the list's middle lies below its items",
+                          [](HWND dialog) {
+                              HWND list = GetDlgItem(dialog, lst2);
+                              RECT client{};
+                              RECT last{};
+                              GetClientRect(list, &client);
+                              SendMessage(list, LB_GETITEMRECT, 2, reinterpret_cast<LPARAM>(&last));
+                              EXPECT_LE(last.bottom, client.bottom / 2);
+                          }),
+          script::DoubleClickControl(lst2)}},
+        {"below the last directory, none selected", {script::DoubleClickControl(lst2)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string top = Directory(std::string("top ") + c.name);
+        Directory(std::string("top ") + c.name + "/other");
+        const std::string site = MakeSite(std::string("top ") + c.name + "/site", {});
+        ASSERT_TRUE(layer::SetCurrentDirectory(top));
+        char path[kSitePathBufferSize] = "";
+        script::Expectation& chooser = script::ExpectFileDialog(IDD_WORKGROUP_DIRECTORY);
+        chooser.Inspect("not a site", [](HWND dialog) {
+            EXPECT_EQ(ItemText(dialog, IDC_DIRECTORY_STATUS), teamcal::kDirectoryHasNoSiteStatus);
+            EXPECT_EQ(SendDlgItemMessage(dialog, lst2, LB_GETCOUNT, 0, 0), 3) << "[..], [other], [site]";
+        });
+        for (const script::Action& action : c.actions) chooser.Then(action);
+        chooser
+            .Inspect("in the site",
+                     [&](HWND dialog) {
+                         EXPECT_EQ(layer::CurrentDirectory() + "/", site);
+                         EXPECT_EQ(ItemText(dialog, IDC_DIRECTORY_STATUS), teamcal::kDirectoryHasSiteStatus);
+                         EXPECT_EQ(ItemText(dialog, stc1), site.substr(0, site.size() - 1));
+                     })
+            .Click(IDOK);
+        EXPECT_EQ(GETPATH("Pick", path, TRUE, HWND()), IDOK);
+        EXPECT_SCRIPT_DONE();
+        EXPECT_STREQ(path, site.c_str());
+    }
+}
+
 TEST_F(ChooseDirectory, AnyDirectoryWillDoInTheOtherModeAndCancelKeepsThePath) {
     std::string empty = Directory("empty");
     char path[kSitePathBufferSize] = {};
