@@ -1,5 +1,7 @@
 #include "clipboard_text.h"
 
+#include <utility>
+
 #include "win/layer.h"
 
 namespace layer::clipboard {

@@ -1,6 +1,8 @@
 // The "edit" control's clipboard: cut and copy put the selection on the clipboard (never a
 // password's), paste replaces the selection with the clipboard's text, clear deletes the
 // selection. A read-only control only copies.
+#include <string>
+
 #include "clipboard_text.h"
 #include "control_edit.h"
 #include "win/messages.h"

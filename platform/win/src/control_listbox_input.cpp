@@ -98,7 +98,6 @@ void EndTracking(ListBoxState& s) {
     if (GetCapture() == s.self) ReleaseCapture();
 }
 
-
 // Moves the caret to `target` as a key does: extending from the anchor with shift (extended
 // lists), moving the caret alone with control (extended) or always (multiple), else selecting it.
 void MoveCaret(ListBoxState& s, int target, bool shift, bool control) {
