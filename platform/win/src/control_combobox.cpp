@@ -139,8 +139,7 @@ void ChildCommand(ComboState& s, LPARAM lParam) {
         }
     } else if (child == s.list) {
         if (code == LBN_SELCHANGE) {
-            ShowSelection(s);
-            NotifyParent(s.self, CBN_SELCHANGE);
+            TellSelectionChange(s, s.keyMoving);
         } else if (code == LBN_DBLCLK) {
             NotifyParent(s.self, CBN_DBLCLK);
         }
@@ -233,6 +232,14 @@ bool HasEdit(const ComboState& s) { return Kind(s) != CBS_DROPDOWNLIST; }
 bool DropsDown(const ComboState& s) { return Kind(s) == CBS_DROPDOWN || Kind(s) == CBS_DROPDOWNLIST; }
 
 int Selection(const ComboState& s) { return static_cast<int>(SendMessage(s.list, LB_GETCURSEL, 0, 0)); }
+
+void TellSelectionChange(ComboState& s, bool byKey) {
+    const HWND self = s.self;
+    const bool editShowsOldText = s.edit && byKey;
+    if (!editShowsOldText) ShowSelection(s);
+    NotifyParent(self, CBN_SELCHANGE);
+    if (editShowsOldText && IsWindow(self)) ShowSelection(s);
+}
 
 void ShowSelection(ComboState& s) {
     const std::string text = ItemText(s, Selection(s));

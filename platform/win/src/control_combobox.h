@@ -19,6 +19,7 @@ struct ComboState {
     int fieldItemHeight = 1;  // the height of the item the selection field shows
     bool dropped = false;
     bool settingEditText = false;  // the combo itself is changing its edit's text
+    bool keyMoving = false;        // a key sent to the list is moving its selection
 };
 
 std::shared_ptr<ComboState> FindCombo(HWND combo);
@@ -28,6 +29,10 @@ bool DropsDown(const ComboState& s);
 int Selection(const ComboState& s);
 // The field shows the selected item's text (the window text, or the edit's).
 void ShowSelection(ComboState& s);
+// The person changed the selection: the field follows and the parent gets CBN_SELCHANGE. After a
+// key an edit still shows the old item's text when the parent hears of it (the parent reads the
+// new one from the list, CB_GETCURSEL and CB_GETLBTEXT); otherwise the field follows first.
+void TellSelectionChange(ComboState& s, bool byKey);
 // A drop-down is as high as its field; the edit fills the field but for a drop-down's button, and
 // a simple combo's list fills the rest of the combo.
 void FitFieldHeight(const ComboState& s);

@@ -40,14 +40,11 @@ bool ComboKey(ComboState& s, UINT key, bool alt) {
 void ChangeSelectionThroughList(ComboState& s, UINT message, WPARAM wParam) {
     const HWND self = s.self;
     const int before = Selection(s);
-    SendMessage(s.list, message, wParam, 0);
     // A simple combo's list tells the combo itself (LBN_SELCHANGE), as it does for clicks.
-    if (!DropsDown(s) || !IsWindow(self) || Selection(s) == before) return;
-    // An edit still shows the old item's text when the parent hears of the change; the parent
-    // reads the new one from the list (CB_GETCURSEL, CB_GETLBTEXT).
-    if (!s.edit) ShowSelection(s);
-    NotifyParent(self, CBN_SELCHANGE);
-    if (s.edit && IsWindow(self)) ShowSelection(s);
+    s.keyMoving = true;
+    SendMessage(s.list, message, wParam, 0);
+    s.keyMoving = false;
+    if (DropsDown(s) && IsWindow(self) && Selection(s) != before) TellSelectionChange(s, true);
 }
 
 LRESULT CALLBACK ComboEditProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {

@@ -382,30 +382,40 @@ TEST_F(ComboBox, DropDownComboKeepsItsTextInAnEditChild) {
 }
 
 TEST_F(ComboBox, AnEditComboShowsTheOldTextWhenAKeyChangesTheSelection) {
-    HWND combo = MakeFilledCombo(CBS_DROPDOWN);
-    SetFocus(combo);
     struct Step {
         const char* name;
         UINT key;
-        UINT held;
+        bool dropDownOnly;
         std::vector<Seen> seen;
         const char* shownAfter;
     };
     const Step steps[] = {
-        {"down from no selection", VK_DOWN, 0, {{CBN_SELCHANGE, 0, "", false}}, "Equipment"},
-        {"down", VK_DOWN, 0, {{CBN_SELCHANGE, 1, "Equipment", false}}, "Venue"},
-        {"up", VK_UP, 0, {{CBN_SELCHANGE, 0, "Venue", false}}, "Equipment"},
-        {"page down", VK_NEXT, 0, {{CBN_SELCHANGE, 2, "Equipment", false}}, "Other"},
-        {"F4 opens", kF4, 0, {{CBN_DROPDOWN, 2, "Other", false}}, "Other"},
-        {"up in the open list", VK_UP, 0, {{CBN_SELCHANGE, 1, "Other", true}}, "Venue"},
+        {"down from no selection", VK_DOWN, false, {{CBN_SELCHANGE, 0, "", false}}, "Equipment"},
+        {"down", VK_DOWN, false, {{CBN_SELCHANGE, 1, "Equipment", false}}, "Venue"},
+        {"up", VK_UP, false, {{CBN_SELCHANGE, 0, "Venue", false}}, "Equipment"},
+        {"page down", VK_NEXT, false, {{CBN_SELCHANGE, 2, "Equipment", false}}, "Other"},
+        {"F4 opens", kF4, true, {{CBN_DROPDOWN, 2, "Other", false}}, "Other"},
+        {"up in the open list", VK_UP, true, {{CBN_SELCHANGE, 1, "Other", true}}, "Venue"},
     };
-    for (const Step& step : steps) {
-        SCOPED_TRACE(step.name);
-        TheParent().seen.clear();
-        Press(step.key, step.held);
-        EXPECT_EQ(TheParent().seen, step.seen);
-        EXPECT_EQ(TextOf(combo), step.shownAfter);
+    for (DWORD style : {CBS_DROPDOWN, CBS_SIMPLE}) {
+        SCOPED_TRACE(style == CBS_DROPDOWN ? "drop-down" : "simple");
+        HWND combo = MakeFilledCombo(style);
+        SetFocus(combo);
+        for (const Step& step : steps) {
+            if (step.dropDownOnly && style == CBS_SIMPLE) continue;
+            SCOPED_TRACE(step.name);
+            TheParent().seen.clear();
+            Press(step.key);
+            EXPECT_EQ(TheParent().seen, step.seen);
+            EXPECT_EQ(TextOf(combo), step.shownAfter);
+        }
+        DestroyWindow(combo);
     }
+    // A click in a simple combo's list shows the pick before telling.
+    HWND simple = MakeFilledCombo(CBS_SIMPLE);
+    TheParent().seen.clear();
+    ClickItem(GetDlgItem(simple, 1000), 2);
+    EXPECT_EQ(TheParent().seen.back(), (Seen{CBN_SELCHANGE, 2, "Other", false}));
 }
 
 TEST_F(ComboBox, AnEditComboTypesTheCharactersSentToIt) {
