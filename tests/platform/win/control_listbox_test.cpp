@@ -715,11 +715,11 @@ TEST_F(ListBox, TheAnchorIsUnsetUntilTheUserSelectsAndProgramsLeaveIt) {
     struct Step {
         const char* name;
         enum { Program, Click, Key } how;
-        int what;  // the item selected or clicked, or the key
+        int what;  // the item LB_SETCURSEL selects (-1: no message), the item clicked, or the key
         LRESULT anchor;
     };
     const Step steps[] = {
-        {"no anchor in a new list", Step::Program, -2, LB_ERR},
+        {"no anchor in a new list", Step::Program, -1, LB_ERR},
         {"LB_SETCURSEL sets none", Step::Program, 2, LB_ERR},
         {"a click sets it", Step::Click, 1, 1},
         {"LB_SETCURSEL leaves it", Step::Program, 3, 1},
