@@ -7,6 +7,7 @@
 #include "admin/dialogs/owner_warning.h"
 #include "dialog_fixture.h"
 #include "groupsched/members/member_passwords.h"
+#include "test_pictures.h"
 #include "win/gdi_screen.h"
 
 namespace {
@@ -246,8 +247,7 @@ TEST_F(EditUserDialog, PictureOfEditUser) {
                      layer::Picture picture = layer::WindowPicture(dialog);
                      EXPECT_GT(picture.width, 300);
                      EXPECT_GT(picture.height, 250);
-                     std::filesystem::create_directories("/tmp/admindlg");
-                     EXPECT_TRUE(layer::WriteWindowPicture(dialog, "/tmp/admindlg/edit_user.png"));
+                     EXPECT_TRUE(layer::WriteWindowPicture(dialog, testsupport::PicturePath("edit_user.png")));
                  })
         .Click(IDCANCEL);
     EXPECT_EQ(Run(&alice, FALSE), IDCANCEL);

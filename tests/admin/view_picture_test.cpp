@@ -5,6 +5,7 @@
 #include "admin/controls/admin_resources.h"
 #include "admin/controls/owner_combo_box.h"
 #include "frame_fixture.h"
+#include "test_pictures.h"
 #include "win/gdi_screen.h"
 
 namespace {
@@ -136,7 +137,7 @@ TEST_F(ViewPicture, TheProgramsPicturesHaveTheirSizes) {
 TEST_F(ViewPicture, TheMainWindowWithASiteOpen) {
     OpenSite(MakeSite("site", kTwoWorkgroups));
     view_->m_unassignedList.SetFocus();
-    const std::string path = testing::TempDir() + "crewdesk_main_window.png";
+    const std::string path = testsupport::PicturePath("crewdesk_main_window.png");
     Pump();
     ASSERT_TRUE(layer::WriteWindowPicture(frame_->m_hWnd, path));
     std::printf("main window picture: %s\n", path.c_str());

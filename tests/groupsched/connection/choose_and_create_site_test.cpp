@@ -101,7 +101,9 @@ TEST_F(ChooseDirectory, AnyDirectoryWillDoInTheOtherModeAndCancelKeepsThePath) {
 }
 
 TEST_F(ChooseDirectory, ADirectoryTooLongForThePathTextCannotBeChosen) {
-    std::string deep = Directory(std::string(114, 'a') + "/" + std::string(114, 'b'));
+    // Two names that bring the path to 256 characters, however long the temporary directory's path.
+    const std::size_t names = 256 - root_.string().size() - 2;
+    std::string deep = Directory(std::string(names / 2, 'a') + "/" + std::string(names - names / 2, 'b'));
     ASSERT_GE(deep.size(), 255u);
     ASSERT_LT(deep.size(), static_cast<std::size_t>(kSitePathBufferSize) - 1);
     char path[kSitePathBufferSize] = {};

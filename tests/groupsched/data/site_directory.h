@@ -12,6 +12,7 @@
 
 #include "groupsched/module/module_state.h"
 #include "groupsched/settings/site_path.h"
+#include "scratch_directory.h"
 #include "win/layer.h"
 
 namespace testsupport {
@@ -19,9 +20,7 @@ namespace testsupport {
 class SiteDirectory {
 public:
     SiteDirectory() {
-        char pattern[] = "/tmp/groupsched-site-XXXXXX";
-        if (::mkdtemp(pattern) == nullptr) std::abort();
-        root_ = pattern;
+        root_ = MakeScratchDirectory("groupsched-site");
         std::filesystem::create_directory(root_ / "site");
         std::filesystem::create_directory(root_ / "local");
         site_ = (root_ / "site").string() + "/";

@@ -12,6 +12,7 @@
 #include "groupsched/requests/request_view_ids.h"
 #include "groupsched/workgroups/member_list.h"
 #include "host/host_controls.h"
+#include "test_pictures.h"
 #include "win/gdi_screen.h"
 
 namespace {
@@ -231,7 +232,7 @@ TEST_F(CreateDialog, TheInvitedListShowsACheckMarkForAConfirmedAndACrossForAReje
 }
 
 TEST_F(CreateDialog, PictureOfTheFilledDialog) {
-    const std::string picture = testing::TempDir() + "create_group_appointment_112.png";
+    const std::string picture = testsupport::PicturePath("create_group_appointment_112.png");
     script::ExpectDialog(IDD_CREATE_GROUP_APPOINTMENT)
         .Type(IDC_GROUP_DESCRIPTION, "Review")
         .Then(script::DropDownPick(IDC_GROUP_START_TIME, "10:00 am"))

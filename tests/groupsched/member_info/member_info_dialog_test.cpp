@@ -6,7 +6,6 @@
 
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -19,6 +18,7 @@
 #include "member_samples.h"
 #include "request_view_fixture.h"
 #include "site_users.h"
+#include "test_pictures.h"
 #include "win/gdi_screen.h"
 
 namespace {
@@ -47,8 +47,6 @@ RECT WindowRectOf(HWND window) {
     GetWindowRect(window, &rect);
     return rect;
 }
-
-std::string PicturePath(const char* name) { return (std::filesystem::temp_directory_path() / name).string(); }
 
 class MemberInfoDialogs : public testing::Test {
 protected:

@@ -4,7 +4,6 @@
 // also beside another one of the same description, day and start slot.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -17,6 +16,7 @@
 #include "pump.h"
 #include "site_user_host.h"
 #include "test_host.h"
+#include "test_pictures.h"
 #include "win/gdi_log.h"
 #include "win/paths.h"
 
@@ -315,6 +315,7 @@ TEST_F(InboxPane, FocusSelectsTheFirstLine) {
 TEST_F(InboxPane, APictureOfTheWindowWithTwoRequests) {
     DeliverFromBob(kFirstNumber);
     DeliverFromBob(kSecondNumber, testsupport::kAfternoon);
+    const std::string path = testsupport::PicturePath("teamcal_inbox_pane.png");  // made here, not in the child
     InChild([&] {
         TestHost host(SettingsFile(), Database());
         HWND window = OpenWindow(host);
@@ -323,7 +324,6 @@ TEST_F(InboxPane, APictureOfTheWindowWithTwoRequests) {
         script::ExpectDialog(IDD_REQUEST_CONFIRM).Click(IDCANCEL);
         DoubleClickLine(List(window), 0);
         UpdateWindow(host.Frame());
-        const std::string path = (std::filesystem::temp_directory_path() / "teamcal_inbox_pane.png").string();
         EXPECT_TRUE(layer::WriteWindowPicture(window, path)) << path;
     });
 }

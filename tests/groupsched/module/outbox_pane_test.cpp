@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -18,6 +17,7 @@
 #include "pump.h"
 #include "site_user_host.h"
 #include "test_host.h"
+#include "test_pictures.h"
 #include "win/gdi_log.h"
 #include "win/paths.h"
 
@@ -288,13 +288,13 @@ INSTANTIATE_TEST_SUITE_P(Settings, OutboxPurges, testing::ValuesIn(kPurges));
 TEST_F(OutboxPane, APictureOfTheOutbox) {
     Send(41, testsupport::kMorning, "Budget review");
     Send(42, testsupport::kAfternoon, "Quarterly planning");
+    const std::string path = testsupport::PicturePath("teamcal_outbox_pane.png");  // made here, not in the child
     InChild([&] {
         TestHost host(SettingsFile(), Database());
         HWND window = OpenWindow(host);
         ASSERT_TRUE(window);
         SendMessage(OutboxList(window), LB_SETCURSEL, 1, 0);
         UpdateWindow(host.Frame());
-        const std::string path = (std::filesystem::temp_directory_path() / "teamcal_outbox_pane.png").string();
         EXPECT_TRUE(layer::WriteWindowPicture(window, path)) << path;
     });
 }

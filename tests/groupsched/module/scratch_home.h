@@ -2,20 +2,18 @@
 // user's module directory (where EMAIL keeps email.ini), removed afterwards.
 #pragma once
 
-#include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include "host/kvhost.h"
+#include "scratch_directory.h"
 
 namespace testsupport {
 
 class ScratchHome {
 public:
     ScratchHome() {
-        char pattern[] = "/tmp/teamcal-home-XXXXXX";
-        if (::mkdtemp(pattern) == nullptr) std::abort();
-        root_ = pattern;
+        root_ = MakeScratchDirectory("teamcal-home");
         kvhost_set_user_directory(root_.c_str());
     }
     ~ScratchHome() { std::filesystem::remove_all(root_); }

@@ -2,7 +2,6 @@
 // are applied when the inbox opens with the window, and only once the site has logged him in.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
 #include "groupsched/connection/connection_resources.h"
@@ -14,6 +13,7 @@
 #include "pump.h"
 #include "site_user_host.h"
 #include "test_host.h"
+#include "test_pictures.h"
 #include "win/paths.h"
 
 namespace {
@@ -97,6 +97,7 @@ INSTANTIATE_TEST_SUITE_P(LogIns, WindowLogInCases, testing::ValuesIn(kLogIns));
 
 // A picture of the host's frame with the module window after the log-in, for a person to look at.
 TEST_F(WindowLogIn, APictureOfTheWindowInTheHostsFrame) {
+    const std::string path = testsupport::PicturePath("teamcal_module_window.png");  // made here, not in the child
     InChild([&] {
         TestHost host(SettingsFile(), Database());
         Open(host);
@@ -105,7 +106,6 @@ TEST_F(WindowLogIn, APictureOfTheWindowInTheHostsFrame) {
         script::ExpectDialog(IDD_REQUEST_ADDED).Click(IDOK);
         testsupport::PumpMessages();
         UpdateWindow(host.Frame());
-        const std::string path = (std::filesystem::temp_directory_path() / "teamcal_module_window.png").string();
         EXPECT_TRUE(layer::WriteWindowPicture(host.Frame(), path)) << path;
     });
 }

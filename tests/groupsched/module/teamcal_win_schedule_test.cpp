@@ -4,7 +4,6 @@
 // picture of it all.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -21,6 +20,7 @@
 #include "pump.h"
 #include "site_user_window.h"
 #include "test_host.h"
+#include "test_pictures.h"
 #include "win/gdi_screen.h"
 
 namespace {
@@ -268,12 +268,12 @@ TEST_F(WindowSchedule, APictureOfTheScheduleView) {
     Publish(testsupport::kUser, 36, 6, 1);
     Publish(testsupport::kUser, 52, 4, kGroupAppointmentKind);
     Publish("bert", 40, 8, 1);
+    const std::string path = testsupport::PicturePath("teamcal_schedule_view.png");  // made here, not in the child
     InWindow([&](TestHost& host, HWND window) {
         SetWindowPos(window, HWND(), 0, 0, 630, 340, SWP_NOMOVE | SWP_NOZORDER);
         EXPECT_EQ(Lines(window), (Texts{"  0", "  0anna", "  0bert"}));
         SendMessage(View(window), WM_HSCROLL, SB_THUMBPOSITION, MAKELPARAM(28, 0));
         UpdateWindow(host.Frame());
-        const std::string path = (std::filesystem::temp_directory_path() / "teamcal_schedule_view.png").string();
         EXPECT_TRUE(layer::WriteWindowPicture(window, path)) << path;
     });
 }

@@ -5,7 +5,6 @@
 // busy and the user gives up, or on Cancel.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
 #include "byte_holder.h"
@@ -19,6 +18,7 @@
 #include "host/kvhost.h"
 #include "preferences_site.h"
 #include "script_checks.h"
+#include "test_pictures.h"
 #include "win/gdi_screen.h"
 #include "win/scripted_user.h"
 #include "window_texts.h"
@@ -120,8 +120,7 @@ TEST_F(PreferencesDialog, OpensWithTheSettingsAndNoPasswordAndGreysTheDaysWhileR
         .Inspect("deleting past due requests enables the days", [](HWND dialog) {
             EXPECT_TRUE(Enabled(dialog, IDC_PREF_PURGE_DAYS));
             EXPECT_TRUE(Enabled(dialog, IDC_PREF_PURGE_DAYS_LABEL));
-            EXPECT_TRUE(layer::WriteWindowPicture(
-                dialog, (std::filesystem::temp_directory_path() / "preferences_dialog.png").string()));
+            EXPECT_TRUE(layer::WriteWindowPicture(dialog, testsupport::PicturePath("preferences_dialog.png")));
         })
         .Click(IDCANCEL);
     Run();

@@ -4,6 +4,7 @@
 
 #include "groupsched/requests/notes_dlg.h"
 #include "request_view_fixture.h"
+#include "test_pictures.h"
 #include "win/gdi_screen.h"
 
 namespace {
@@ -60,7 +61,7 @@ TEST_F(NotesDialog, WithoutTextOkGivesNoCopy) {
 }
 
 TEST_F(NotesDialog, ReadOnlyDisablesTheEdit) {
-    const std::string picture = testing::TempDir() + "notes_read_only.png";
+    const std::string picture = testsupport::PicturePath("notes_read_only.png");
     script::ExpectDialog(IDD_NOTES)
         .Inspect("disabled", [&](HWND notes) {
             EXPECT_EQ(ItemText(notes, IDC_NOTES_TEXT), "line one\r\nline two");

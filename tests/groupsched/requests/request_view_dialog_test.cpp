@@ -9,6 +9,7 @@
 #include "groupsched/requests/request_view_dlg.h"
 #include "host/host_controls.h"
 #include "request_view_fixture.h"
+#include "test_pictures.h"
 #include "win/gdi_screen.h"
 
 namespace {
@@ -182,7 +183,7 @@ TEST_F(RequestViewDialog, HelpOpensItsContextAndClosingEndsHelp) {
 
 TEST_F(RequestViewDialog, PictureOfTheConfirmingView) {
     WGREQUEST request = WithTexts();
-    const std::string picture = testing::TempDir() + "request_view_133.png";
+    const std::string picture = testsupport::PicturePath("request_view_133.png");
     script::ExpectDialog(IDD_REQUEST_CONFIRM)
         .Inspect("picture", [&](HWND dialog) { EXPECT_TRUE(layer::WriteWindowPicture(dialog, picture)); })
         .Click(IDCANCEL);

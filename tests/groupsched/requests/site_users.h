@@ -17,6 +17,7 @@
 #include "host/access.h"
 #include "host/kvapi.h"
 #include "host/kvhost.h"
+#include "scratch_directory.h"
 
 namespace testsupport {
 
@@ -112,9 +113,7 @@ private:
 class SharedSite {
 public:
     SharedSite() {
-        char pattern[] = "/tmp/groupsched-users-XXXXXX";
-        if (::mkdtemp(pattern) == nullptr) std::abort();
-        root_ = pattern;
+        root_ = MakeScratchDirectory("groupsched-users");
         std::filesystem::create_directory(root_ / "site");
         site_ = (root_ / "site").string() + "/";
         std::ofstream(site_ + "WGSTATUS.FIL") << "[WORKGROUP]\n";

@@ -6,8 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -24,6 +22,7 @@
 #include "host/module_contract.h"
 #include "host_frame_stand_in.h"
 #include "pump.h"
+#include "scratch_directory.h"
 #include "win/gdi_log.h"
 #include "win/gdi_screen.h"
 #include "win/input.h"
@@ -85,8 +84,7 @@ struct Row {
 class GridTest : public testing::Test {
 protected:
     void SetUp() override {
-        home_ = std::filesystem::path(testing::TempDir()) / ("grid-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(home_);
+        home_ = testsupport::MakeScratchDirectory("grid");
         teamcal::SetHostSettingsFile((home_ / "TORVEX.INI").string());
         SaveLoginName(0, kUser);
         kvhost_set_colour_table(kKindColours);

@@ -6,7 +6,7 @@
 #include <optional>
 
 #include "grid_fixture.h"
-#include "widget_pictures.h"
+#include "test_pictures.h"
 
 namespace gridtest {
 namespace {
@@ -149,7 +149,7 @@ TEST_F(GridPainting, APictureOfAFewRows) {
     testsupport::PumpMessages();
     ASSERT_TRUE(grid.HasSelectedCell());
     Repaint();
-    EXPECT_TRUE(layer::WriteWindowPicture(view.m_hWnd, widgettest::PictureDirectory() + "schedule_grid.png"));
+    EXPECT_TRUE(layer::WriteWindowPicture(view.m_hWnd, testsupport::PicturePath("schedule_grid.png")));
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include "grid_fixture.h"
 #include "groupsched/schedule_view/appt_info_dlg.h"
 #include "groupsched/schedule_view/grid_resources.h"
-#include "widget_pictures.h"
+#include "test_pictures.h"
 
 namespace gridtest {
 namespace {
@@ -133,7 +133,7 @@ TEST_F(GridPopup, ThePopupIsTheTemplatesCaptionlessFrameWithItsLabels) {
     }
     popup.ShowAt(CPoint(50, 50));
     testsupport::PumpMessages();
-    EXPECT_TRUE(layer::WriteWindowPicture(popup.m_hWnd, widgettest::PictureDirectory() + "appointment_popup.png"));
+    EXPECT_TRUE(layer::WriteWindowPicture(popup.m_hWnd, testsupport::PicturePath("appointment_popup.png")));
     popup.DestroyWindow();
 }
 

@@ -11,14 +11,13 @@
 #include "groupsched/widgets/progress_dlg.h"
 #include "groupsched/widgets/widget_ids.h"
 #include "pump.h"
-#include "widget_pictures.h"
+#include "test_pictures.h"
 #include "widget_test_window.h"
 #include "win/gdi_screen.h"
 
 namespace {
 
 using widgettest::CParentWnd;
-using widgettest::PictureDirectory;
 
 std::string Text(HWND dialog, int id) {
     char text[256] = "";
@@ -121,7 +120,7 @@ TEST_F(ProgressDialog, TheBarShowsTheDonePartAndItsPercentage) {
         EXPECT_GT(bar.TextPixels(), 0) << "the percentage";
         // Over the done part the text shows inverted: light on the shadow colour.
         EXPECT_EQ(bar.Count(RGB(255, 255, 255)) > 0, s.fraction == 1.0);
-        const std::string path = PictureDirectory() + s.picture;
+        const std::string path = testsupport::PicturePath(s.picture);
         EXPECT_TRUE(layer::WriteWindowPicture(dialog->m_hWnd, path)) << path;
     }
 }

@@ -11,7 +11,7 @@
 #include "groupsched/widgets/widget_ids.h"
 #include "groupsched/widgets/widget_resources.h"
 #include "pump.h"
-#include "widget_pictures.h"
+#include "test_pictures.h"
 #include "widget_test_window.h"
 #include "win/cursor.h"
 #include "win/gdi_screen.h"
@@ -246,7 +246,7 @@ TEST_F(SplitterBar, TheCursorsAreDoubleArrowsOverAClearGround) {
         EXPECT_EQ(picture.At(4 + 16, 4 + 16), RGB(0, 0, 0)) << "the shaft";
         EXPECT_EQ(picture.At(4, 4), RGB(192, 192, 192)) << "the corner is clear";
         EXPECT_EQ(picture.At(4 + 31, 4 + 31), RGB(192, 192, 192));
-        EXPECT_TRUE(layer::WriteWindowPicture(parent.m_hWnd, widgettest::PictureDirectory() + c.picture));
+        EXPECT_TRUE(layer::WriteWindowPicture(parent.m_hWnd, testsupport::PicturePath(c.picture)));
     }
 }
 

@@ -1,20 +1,15 @@
 // Helpers of the engine tests.
 #include "engine_test_files.h"
 
-#include <stdlib.h>
-
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <stdexcept>
+
+#include "scratch_directory.h"
 
 namespace engine_test {
 
-ScratchDirectory::ScratchDirectory() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "engine-test-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-    path_ = pattern;
-}
+ScratchDirectory::ScratchDirectory() : path_(testsupport::MakeScratchDirectory("engine-test")) {}
 
 ScratchDirectory::~ScratchDirectory() {
     std::error_code ignored;

@@ -1,10 +1,8 @@
 // The host's libraries as modules reach them: loaded by name, bound by ordinal; and the small
 // services they offer (files, settings, module path, drag formats and messages).
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <set>
 #include <string>
@@ -93,8 +91,8 @@ TEST(HostLibraries, ModulePathIsTheUsersDirectoryBeforeItsLastElevenCharacters) 
     kvhost_set_user_directory(nullptr);
     const char* oldConfig = std::getenv("XDG_CONFIG_HOME");
     const std::string saved = oldConfig ? oldConfig : "";
-    const std::string config = (std::filesystem::temp_directory_path() / ("kvapi-config-" + std::to_string(getpid()))).string();
-    std::filesystem::create_directory(config);
+    const engine_test::ScratchDirectory scratch;
+    const std::string& config = scratch.path();
     setenv("XDG_CONFIG_HOME", config.c_str(), 1);
     ASSERT_GT(kvapi_module_path(HINSTANCE{}, "TEAMCAL.DLL", path, sizeof path), 11);
     EXPECT_EQ(std::string(path), config + "/corvan/TEAMCAL DLL");
@@ -103,7 +101,6 @@ TEST(HostLibraries, ModulePathIsTheUsersDirectoryBeforeItsLastElevenCharacters) 
     EXPECT_EQ(st.st_mode & 0777, 0700u);
     if (oldConfig) setenv("XDG_CONFIG_HOME", saved.c_str(), 1);
     else unsetenv("XDG_CONFIG_HOME");
-    std::filesystem::remove_all(config);
 }
 
 TEST(HostLibraries, ConfirmSettingsSaveGivesTheConfiguredAnswer) {

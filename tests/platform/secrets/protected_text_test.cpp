@@ -10,6 +10,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "scratch_directory.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -17,9 +19,7 @@ namespace fs = std::filesystem;
 class ProtectedText : public testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/secrets-test-XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern), nullptr);
-        dir_ = pattern;
+        dir_ = testsupport::MakeScratchDirectory("secrets-test");
         keyPath_ = (dir_ / "user.key").string();
     }
     void TearDown() override { fs::remove_all(dir_); }

@@ -8,6 +8,7 @@
 
 #include "gdi_test_support.h"
 #include "pump.h"
+#include "test_pictures.h"
 #include "win/controls.h"
 #include "win/gdi.h"
 #include "win/list_controls.h"
@@ -67,7 +68,7 @@ TEST_F(PaintedControls, AListShowsItsItemsTheSelectionAndTheFocus) {
     SendMessage(list, LB_SETCURSEL, 1, 0);
     SetFocus(list);
     testsupport::PumpMessages();
-    ASSERT_TRUE(layer::WriteWindowPicture(parent, "/tmp/paint/list.png"));
+    ASSERT_TRUE(layer::WriteWindowPicture(parent, testsupport::PicturePath("list.png")));
     std::vector<layer::DrawingRecord> log = layer::DrawingLog(list);
 
     std::optional<layer::DrawingRecord> day = FindText(log, "Tuesday");
@@ -98,7 +99,7 @@ TEST_F(PaintedControls, ADropDownListShowsItsFieldButtonAndTheDroppedList) {
     SendMessage(combo, CB_SETCURSEL, 2, 0);
     SetFocus(combo);
     testsupport::PumpMessages();
-    ASSERT_TRUE(layer::WriteWindowPicture(parent, "/tmp/paint/combo.png"));
+    ASSERT_TRUE(layer::WriteWindowPicture(parent, testsupport::PicturePath("combo.png")));
     RECT r{};
     GetClientRect(combo, &r);
     layer::Picture p = layer::WindowPicture(parent);
@@ -112,7 +113,7 @@ TEST_F(PaintedControls, ADropDownListShowsItsFieldButtonAndTheDroppedList) {
 
     SendMessage(combo, CB_SHOWDROPDOWN, TRUE, 0);
     testsupport::PumpMessages();
-    ASSERT_TRUE(layer::WriteScreenPicture("/tmp/paint/combo_dropped.png"));
+    ASSERT_TRUE(layer::WriteScreenPicture(testsupport::PicturePath("combo_dropped.png")));
     layer::Picture screen = layer::ScreenPicture();
     EXPECT_EQ(CountOf(screen, RECT{10, 10 + r.bottom, 130, 110}, GetSysColor(COLOR_HIGHLIGHT)) > 100, true)
         << "the dropped list shows the selected item highlighted";
@@ -125,7 +126,7 @@ TEST_F(PaintedControls, ADropDownComboShowsItsEditBesideTheButtonAndAMultiLineEd
     HWND notes = Child("edit", "", WS_BORDER | ES_MULTILINE, RECT{10, 50, 160, 100}, 8);
     SetWindowText(notes, "Agenda\r\nBudget");
     testsupport::PumpMessages();
-    ASSERT_TRUE(layer::WriteWindowPicture(parent, "/tmp/paint/dropdown_and_notes.png"));
+    ASSERT_TRUE(layer::WriteWindowPicture(parent, testsupport::PicturePath("dropdown_and_notes.png")));
     HWND edit = GetWindow(combo, GW_CHILD);
     ASSERT_TRUE(edit);
     EXPECT_TRUE(FindText(layer::DrawingLog(edit), "Room 2"));
@@ -145,7 +146,7 @@ TEST_F(PaintedControls, AScrollBarShowsArrowsTrackAndThumb) {
     SetScrollRange(bar, SB_CTL, 0, 100, FALSE);
     SetScrollPos(bar, SB_CTL, 50, TRUE);
     testsupport::PumpMessages();
-    ASSERT_TRUE(layer::WriteWindowPicture(parent, "/tmp/paint/scrollbar.png"));
+    ASSERT_TRUE(layer::WriteWindowPicture(parent, testsupport::PicturePath("scrollbar.png")));
     layer::Picture p = layer::WindowPicture(parent);
     const COLORREF face = GetSysColor(COLOR_BTNFACE);
     EXPECT_EQ(p.At(10, 128), GetSysColor(COLOR_WINDOWFRAME));
@@ -167,7 +168,7 @@ TEST_F(PaintedControls, AnEditShowsItsSelectionAndCaretWhileFocusedAndMasksAPass
     SendMessage(edit, EM_SETSEL, 0, 6);
     SendMessage(password, EM_SETSEL, 0, 3);
     testsupport::PumpMessages();
-    ASSERT_TRUE(layer::WriteWindowPicture(parent, "/tmp/paint/edits.png"));
+    ASSERT_TRUE(layer::WriteWindowPicture(parent, testsupport::PicturePath("edits.png")));
 
     std::vector<layer::DrawingRecord> log = layer::DrawingLog(edit);
     std::optional<layer::DrawingRecord> whole = FindText(log, "Budget review");
@@ -206,7 +207,7 @@ TEST_F(PaintedControls, AMainWindowHasItsFrameCaptionMenuBarAndScrollBar) {
                              WS_OVERLAPPEDWINDOW | WS_VSCROLL, 20, 20, 300, 160, NULL, bar, NULL, nullptr);
     ShowWindow(main, SW_SHOW);
     testsupport::PumpMessages();
-    ASSERT_TRUE(layer::WriteWindowPicture(main, "/tmp/paint/main.png"));
+    ASSERT_TRUE(layer::WriteWindowPicture(main, testsupport::PicturePath("main.png")));
     layer::Picture p = layer::WindowPicture(main);
     ASSERT_EQ(GetActiveWindow(), main);
     EXPECT_EQ(p.At(2, 80), GetSysColor(COLOR_ACTIVEBORDER)) << "the sizing frame";
@@ -257,7 +258,8 @@ TEST_F(PaintedControls, AMessageBoxHasItsIconTextAndButtons) {
             .Inspect("its picture", [&](HWND hwnd) {
                 testsupport::PumpMessages();
                 box = layer::WindowPicture(hwnd);
-                if (c.icon == MB_ICONEXCLAMATION) layer::WriteWindowPicture(hwnd, "/tmp/paint/message_box.png");
+                if (c.icon == MB_ICONEXCLAMATION)
+                    layer::WriteWindowPicture(hwnd, testsupport::PicturePath("message_box.png"));
                 for (HWND child = GetWindow(hwnd, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT))
                     for (const layer::DrawingRecord& r : layer::DrawingLog(child)) textLog.push_back(r);
             })

@@ -9,6 +9,7 @@
 
 #include "gdi_test_support.h"
 #include "pump.h"
+#include "test_pictures.h"
 #include "win/controls.h"
 #include "win/dialogs.h"
 #include "win/gdi.h"
@@ -80,7 +81,7 @@ protected:
         ASSERT_TRUE(dialog);
         testsupport::PumpMessages();
         picture = layer::WindowPicture(dialog);
-        ASSERT_TRUE(layer::WriteWindowPicture(dialog, "/tmp/paint/dialog.png"));
+        ASSERT_TRUE(layer::WriteWindowPicture(dialog, testsupport::PicturePath("dialog.png")));
     }
     HWND Item(int id) const { return GetDlgItem(dialog, id); }
     RECT RectOf(int id) const { return WindowRectIn(dialog, Item(id)); }
@@ -181,7 +182,7 @@ TEST_F(PaintedDialog, TheFocusedButtonShowsItsFocusAndAPushedOneItsInvertedBevel
     SendMessage(Item(IDCANCEL), BM_SETSTATE, TRUE, 0);
     layer::ClearDrawingLog(Item(IDCANCEL));
     testsupport::PumpMessages();
-    ASSERT_TRUE(layer::WriteWindowPicture(dialog, "/tmp/paint/dialog_pushed.png"));
+    ASSERT_TRUE(layer::WriteWindowPicture(dialog, testsupport::PicturePath("dialog_pushed.png")));
     std::vector<layer::DrawingRecord> log = layer::DrawingLog(Item(IDCANCEL));
     int focus = 0;
     for (const layer::DrawingRecord& r : log) focus += r.call == "DrawFocusRect";

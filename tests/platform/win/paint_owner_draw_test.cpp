@@ -9,6 +9,7 @@
 
 #include "gdi_test_support.h"
 #include "pump.h"
+#include "test_pictures.h"
 #include "win/controls.h"
 #include "win/gdi.h"
 #include "win/list_controls.h"
@@ -166,7 +167,7 @@ TEST_F(OwnerDrawnList, TheLogAndThePictureAgree) {
     EXPECT_EQ(log.back().args, (std::vector<int>{0, kItemHeight, 118, 2 * kItemHeight}));
 
     layer::Picture p = layer::WindowPicture(owner);
-    ASSERT_TRUE(layer::WriteWindowPicture(owner, "/tmp/paint/owner_list.png"));
+    ASSERT_TRUE(layer::WriteWindowPicture(owner, testsupport::PicturePath("owner_list.png")));
     const COLORREF highlight = GetSysColor(COLOR_HIGHLIGHT), white = GetSysColor(COLOR_WINDOW);
     const int markTop = (kItemHeight - kMark) / 2;
     for (int item = 0; item < 4; ++item) {

@@ -1,14 +1,14 @@
 // The host program corvan on a real X server: `corvan --display` shows on Xvfb exactly the screen
 // the same home gives headless (the frame with its caption and menu bar), and ends with 0 when
 // its X window is closed. Skipped where Xvfb is not installed.
-#include <stdlib.h>
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <memory>
 
+#include "scratch_directory.h"
+#include "test_pictures.h"
 #include "test_processes.h"
 #include "win/gdi_screen.h"
 #include "x_server_suite.h"
@@ -39,9 +39,7 @@ protected:
     void SetUp() override {
         XServerSuite::SetUp();
         if (!Ready()) return;
-        std::string pattern = testing::TempDir() + "corvan_display_XXXXXX";
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        scratch_ = pattern;
+        scratch_ = testsupport::MakeScratchDirectory("corvan-display");
     }
     void TearDown() override {
         x11test::Stop(corvan_);
@@ -86,10 +84,11 @@ TEST_F(CorvanDisplayTest, ShowsTheFrameOnTheDisplayAndEndsWhenItsWindowIsClosed)
         shot = Server().Screenshot();
         return DifferingPixels(shot, expected) == 0;
     });
-    ASSERT_TRUE(layer::WritePicture(shot, testing::TempDir() + "corvan_display.png"));
+    const std::string picture = testsupport::PicturePath("corvan_display.png");
+    ASSERT_TRUE(layer::WritePicture(shot, picture));
     EXPECT_EQ(shot.At(kCaption.x, kCaption.y), kActiveCaption);
     EXPECT_GT(PixelsOf(shot, kFirstMenuItem, kMenuText), 0) << "no menu bar text";
-    EXPECT_EQ(DifferingPixels(shot, expected), 0) << "see " << testing::TempDir() << "corvan_display.png";
+    EXPECT_EQ(DifferingPixels(shot, expected), 0) << "see " << picture;
 
     Server().RequestClose(window);
     EXPECT_EQ(x11test::WaitForExit(corvan_, kWaitMs), 0) << Output("display");

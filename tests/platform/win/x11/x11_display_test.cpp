@@ -6,6 +6,8 @@
 #include <memory>
 
 #include "pump.h"
+#include "scratch_directory.h"
+#include "test_pictures.h"
 #include "test_processes.h"
 #include "win/scripted_user.h"
 #include "win/windows.h"
@@ -85,9 +87,9 @@ protected:
         XServerSuite::SetUp();
         if (!Ready()) return;
         const std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
-        outPath_ = testing::TempDir() + "x11_display_" + name + ".out";
-        errPath_ = testing::TempDir() + "x11_display_" + name + ".err";
-        screenshotPath_ = testing::TempDir() + "x11_display_" + name + ".png";
+        outPath_ = scratch_ / "demo.out";
+        errPath_ = scratch_ / "demo.err";
+        screenshotPath_ = testsupport::PicturePath("x11_display_" + name + ".png");
         demo_ = x11test::StartProgram({X11_DEMO_PATH}, Server().DisplayName(), outPath_, errPath_);
         ASSERT_GT(demo_, 0);
     }
@@ -114,6 +116,7 @@ protected:
     }
 
     pid_t demo_ = -1;
+    ScratchDirectory scratch_{"x11-display"};
     std::string outPath_;
     std::string errPath_;
     std::string screenshotPath_;
@@ -171,7 +174,8 @@ TEST_F(X11DisplayTest, MessageBoxStaysUpUntilThePersonAnswersIt) {
 
 // Without a display the program ends at once with a failure and says why.
 TEST(X11DisplayWithoutServer, FailsClearlyWhenNoDisplayCanBeOpened) {
-    const std::string errPath = testing::TempDir() + "x11_display_no_server.err";
+    const ScratchDirectory scratch("x11-display");
+    const std::string errPath = scratch / "demo.err";
     const pid_t demo = x11test::StartProgram({X11_DEMO_PATH}, "", "/dev/null", errPath);
     ASSERT_GT(demo, 0);
     EXPECT_EQ(x11test::WaitForExit(demo, kWaitMs), layer::x11::kDisplayUnavailable & 0xFF);
