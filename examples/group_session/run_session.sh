@@ -20,14 +20,25 @@ out=${2:-$top/out}
 mkdir -p "$out"
 out=$(cd "$out" && pwd)
 transcript=$out/transcript.txt
-# The previous run's session directory goes with its link.
-if [ -L "$out/session" ]; then
-  old=$(readlink "$out/session")
-  case "$old" in /tmp/group-session.*) rm -rf "$old" ;; esac
-fi
+# Each run's session directory is made fresh under $TMPDIR (/tmp when unset), and OUT/session
+# links to it. The run holds a lock on the directory's mark for as long as it (or a program it
+# started) lives; the mark is locked before it gets its name, so no other run sees it unlocked.
+tmp=${TMPDIR:-/tmp}
+mark=.made-by-run_session
+session=$(mktemp -d "$tmp/group-session.XXXXXX")
+exec 9>"$session/.marking"
+flock -x 9
+mv "$session/.marking" "$session/$mark"
 rm -rf "$out/session"
-session=$(mktemp -d /tmp/group-session.XXXXXX)
 ln -s "$session" "$out/session"
+# The older session directories go: only those this script made (they hold the mark, are this
+# user's own and no symbolic link) and that no run still holds; this run's own stays.
+for old in "$tmp"/group-session.*; do
+  if [ "$old" != "$session" ] && [ -d "$old" ] && [ ! -L "$old" ] && [ -O "$old" ] && [ -f "$old/$mark" ] &&
+    flock -n -x "$old/$mark" true; then
+    rm -rf "$old"
+  fi
+done
 day=2025-03-14
 
 # Runs one step with its output appended to the transcript under a heading; the step's exit code.
