@@ -2,14 +2,11 @@
 // is the user's alone.
 #include "mailsvc/email_ini.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include "afx/globals.h"
 #include "host/kvapi.h"
 #include "mailsvc/email_resources.h"
 #include "win/paths.h"
+#include "win/private_file.h"
 #include "win/profile.h"
 #include "win/resources.h"
 #include "win/strings.h"
@@ -19,19 +16,6 @@ namespace {
 // The part of the host's answer that names the module's file ("EMAIL   DLL").
 constexpr int kDirectoryFormLength = 11;
 constexpr int kPathSize = 256;
-
-// Makes the file when missing, with mode 0600, and takes group and other access away from one
-// that has it. FALSE for anything but a regular file of the user's own.
-bool MakePrivate(const std::string& systemPath) {
-    const std::string path = layer::MapPath(systemPath.c_str());
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (fd < 0) return false;
-    struct stat info {};
-    bool ok = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_uid == ::geteuid();
-    if (ok && (info.st_mode & 077) != 0) ok = ::fchmod(fd, 0600) == 0;
-    ::close(fd);
-    return ok;
-}
 
 }  // namespace
 
@@ -53,5 +37,5 @@ std::string ServiceKey(const char* prefix, SHORT serviceId) {
 
 BOOL WriteEmailIni(const char* section, const char* key, const char* value) {
     const std::string path = EmailIniPath();
-    return MakePrivate(path) && WritePrivateProfileString(section, key, value, path.c_str());
+    return layer::MakePrivateFile(path.c_str()) && WritePrivateProfileString(section, key, value, path.c_str());
 }

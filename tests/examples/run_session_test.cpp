@@ -1,9 +1,11 @@
 // run_session.sh, the main job's several-user session, run as its own process with a TMPDIR of
 // the test's own: each run leaves one session directory, the one OUT/session links to; the older
-// ones that the script made go at the next run, and nothing else does.
+// ones that the script made go at the next run, and nothing else does. The users' settings files
+// that the session's organisers wrote are theirs alone.
 #include <gtest/gtest.h>
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -55,7 +57,12 @@ TEST_F(RunSession, EachRunKeepsOnlyItsOwnSessionDirectory) {
     ASSERT_EQ(first.exitCode, 0) << first.out << first.err;
     const std::string firstSession = Linked();
     EXPECT_EQ(Sessions(), std::set<std::string>{firstSession});
-    EXPECT_TRUE(fs::exists(firstSession + "/bob/TORVEX.INI"));
+    // The organisers wrote their users' log-in hashes and passwords into their settings files.
+    for (const char* user : {"ann", "bob"}) {
+        struct stat info {};
+        ASSERT_EQ(::stat((firstSession + "/" + user + "/TORVEX.INI").c_str(), &info), 0) << user;
+        EXPECT_EQ(info.st_mode & 0777, 0600u) << user;
+    }
 
     testsupport::ProgramRun second = Run("second");
     ASSERT_EQ(second.exitCode, 0) << second.out << second.err;

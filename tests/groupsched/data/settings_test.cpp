@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <filesystem>
 #include <functional>
 
 #include "groupsched/settings/profile_name.h"
@@ -223,6 +224,36 @@ TEST_F(Settings, AccessPasswordsNeedAUsableKeyFile) {
     char view[kAccessPasswordSize] = "x", read[kAccessPasswordSize], full[kAccessPasswordSize];
     LoadAccessPasswords(view, read, full, nullptr);
     EXPECT_STREQ(view, "");
+}
+
+// The settings file holds the log-in hash and the protected access passwords: each of those
+// writes makes a missing file, or an existing one that others may read, the user's alone, and a
+// later rewrite of the file keeps it so.
+TEST_F(Settings, WritingTheSecretsMakesTheSettingsFileTheUsersAlone) {
+    const std::function<BOOL()> writes[] = {
+        [] { return SaveLoginPassword(0, "letmein"); },
+        [] { return SaveAccessPasswords("view", "", "Full Access!", 1); },
+    };
+    auto mode = [] {
+        struct stat info {};
+        return ::stat(teamcal::HostSettingsFile().c_str(), &info) == 0 ? info.st_mode & 0777 : 0u;
+    };
+    const mode_t oldMask = ::umask(022);
+    for (bool existing : {false, true}) {
+        for (const std::function<BOOL()>& write : writes) {
+            std::filesystem::remove(teamcal::HostSettingsFile());
+            if (existing) {
+                WriteRaw("USERNAME", "ann", "Corvan");
+                ASSERT_EQ(mode(), 0644u) << "the layer makes other files as the umask says";
+            }
+            ASSERT_TRUE(write());
+            EXPECT_EQ(mode(), 0600u) << (existing ? "an existing file" : "a new file");
+            WriteRaw("USERNAME", "bob", "Corvan");
+            EXPECT_EQ(mode(), 0600u) << "a rewrite keeps the mode";
+            EXPECT_EQ(Raw("USERNAME", "Corvan"), "bob");
+        }
+    }
+    ::umask(oldMask);
 }
 
 class ConnectState : public Settings {

@@ -1,5 +1,6 @@
 // A user's home: made on first run with the settings the options ask for, left alone after.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -42,6 +43,38 @@ TEST(HostHome, ExistingSettingsAreLeftAsTheyAre) {
     EXPECT_EQ(Setting(home, "Corvan", "USERNAME"), "alice");
     const std::vector<std::string> expected = {"", "", "", "CRVMAIL.DLL", "", "", "", "", "", ""};
     EXPECT_EQ(corvan::ConfiguredModules(home), expected);
+}
+
+mode_t ModeOf(const std::string& path) {
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 ? info.st_mode & 0777 : 0;
+}
+
+// The settings file holds the user's log-in hash and protected passwords: a fresh one is made,
+// and an existing one that others may read is made, the user's alone; a rewrite keeps it so.
+TEST(HostHome, TheSettingsFileIsTheUsersAlone) {
+    engine_test::ScratchDirectory scratch;
+    const mode_t oldMask = ::umask(022);
+    corvan::HostHome home;
+    std::string error;
+    ASSERT_TRUE(corvan::PrepareHome(scratch.File("fresh"), {"alice", {"TEAMCAL.DLL"}}, home, error)) << error;
+    EXPECT_EQ(ModeOf(home.settingsPath), 0600u);
+    EXPECT_EQ(Setting(home, "Corvan", "USERNAME"), "alice");
+    ASSERT_TRUE(WritePrivateProfileString("GROUP SCHEDULE", "LOGINNAME", "Alice", home.settingsPath.c_str()));
+    EXPECT_EQ(ModeOf(home.settingsPath), 0600u) << "a rewrite keeps the mode";
+
+    std::filesystem::create_directories(scratch.File("older"));
+    const std::string older = scratch.File("older/TORVEX.INI");
+    std::ofstream(older) << "[Corvan]\nUSERNAME=bob\n";
+    ASSERT_EQ(::chmod(older.c_str(), 0644), 0);
+    ASSERT_TRUE(corvan::PrepareHome(scratch.File("older"), {"carol", {}}, home, error)) << error;
+    EXPECT_EQ(ModeOf(older), 0600u);
+    EXPECT_EQ(Setting(home, "Corvan", "USERNAME"), "bob") << "its settings are kept";
+
+    std::filesystem::create_directories(scratch.File("odd/TORVEX.INI"));
+    EXPECT_FALSE(corvan::PrepareHome(scratch.File("odd"), {"dave", {}}, home, error));
+    EXPECT_NE(error.find("cannot make the settings file"), std::string::npos) << error;
+    ::umask(oldMask);
 }
 
 TEST(HostHome, SettingsPathTooLongForTheModulesIsRefused) {

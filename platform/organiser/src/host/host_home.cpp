@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "host/module_contract.h"
+#include "win/private_file.h"
 #include "win/profile.h"
 
 namespace corvan {
@@ -62,8 +63,13 @@ bool PrepareHome(const std::string& directory, const HomeDefaults& defaults, Hos
         return false;
     }
     if (!MakeDirectory(home.databaseDir, error) || !MakeDirectory(home.moduleDir, error)) return false;
-    if (std::filesystem::exists(home.settingsPath, ec)) return true;
-    return WriteDefaults(home, defaults, error);
+    // The settings hold the user's log-in hash and protected passwords: the file is his alone.
+    if (!layer::MakePrivateFile(home.settingsPath.c_str())) {
+        error = "cannot make the settings file " + home.settingsPath + " private (a regular file of the user's own)";
+        return false;
+    }
+    const bool fresh = std::filesystem::file_size(home.settingsPath, ec) == 0;
+    return !fresh || WriteDefaults(home, defaults, error);
 }
 
 std::vector<std::string> ConfiguredModules(const HostHome& home) {

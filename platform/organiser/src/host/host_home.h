@@ -28,7 +28,8 @@ inline const std::vector<std::string> kDefaultModules = {"TEAMCAL.DLL"};
 std::string LoginName();
 
 // Makes the home ready: creates the directory and its two subdirectories when missing, and the
-// settings file with the defaults when it does not exist yet (an existing one is left as it is).
+// settings file with the defaults when it does not exist yet or is empty (an existing one is left
+// as it is); the settings file is made, or kept, the user's alone (mode 0600).
 // The settings path must fit the modules' 80-byte buffer. False with the reason in error.
 bool PrepareHome(const std::string& directory, const HomeDefaults& defaults, HostHome& home, std::string& error);
 
