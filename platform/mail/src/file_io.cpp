@@ -6,22 +6,8 @@
 
 #include <cerrno>
 #include <charconv>
-#include <cstdlib>
 
 namespace mail {
-namespace {
-
-bool WriteAll(int fd, std::string_view data) {
-    while (!data.empty()) {
-        ssize_t n = ::write(fd, data.data(), data.size());
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return false;
-        data.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return true;
-}
-
-}  // namespace
 
 std::optional<std::string> ReadWholeFile(const std::string& path) {
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
@@ -42,23 +28,18 @@ std::optional<std::string> ReadWholeFile(const std::string& path) {
     return data;
 }
 
-std::string WriteNewFile(const std::string& dir, std::string_view data) {
-    std::string path = dir + "/msg-XXXXXX";
-    int fd = ::mkostemp(path.data(), O_CLOEXEC);  // exclusive create, mode 0600
-    if (fd < 0) return {};
-    bool written = WriteAll(fd, data) && ::fsync(fd) == 0;
-    if (::close(fd) != 0) written = false;
-    if (!written) {
-        ::unlink(path.c_str());
-        return {};
-    }
-    return path;
-}
-
 bool MakeDirectory(const std::string& path, unsigned mode) {
     if (::mkdir(path.c_str(), mode) == 0) return ::chmod(path.c_str(), mode) == 0;
     struct stat st {};
     return errno == EEXIST && ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool MakePrivateDirectory(const std::string& path) {
+    if (!MakeDirectory(path, 0700)) return false;
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return false;
+    if ((st.st_mode & 077) == 0 || st.st_uid != ::geteuid()) return true;
+    return ::chmod(path.c_str(), st.st_mode & 0700) == 0;
 }
 
 LockedCounter::LockedCounter(const std::string& path) {

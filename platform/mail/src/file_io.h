@@ -1,4 +1,4 @@
-// File helpers of the post office: whole-file reads, staged writes, the post-office lock.
+// File helpers of the post office: whole-file reads, its directories, the post-office lock.
 #pragma once
 
 #include <optional>
@@ -9,11 +9,11 @@ namespace mail {
 
 // The file's bytes; nullopt when it cannot be opened or read.
 std::optional<std::string> ReadWholeFile(const std::string& path);
-// Writes data to a new file of a fresh name in dir (mode 0600), synced and closed; its path, or
-// empty on failure (the partial file is removed).
-std::string WriteNewFile(const std::string& dir, std::string_view data);
 // Makes the directory with the mode when missing; false when it cannot be made.
 bool MakeDirectory(const std::string& path, unsigned mode);
+// Makes the directory with mode 0700 when missing, and takes group and other access away from an
+// existing one of the user's own; false when it cannot be made or is no directory.
+bool MakePrivateDirectory(const std::string& path);
 
 // An exclusive open-file-description lock on a whole file, held while the object lives; waits
 // for other holders. The file holds one decimal number, which the holder may read and replace.

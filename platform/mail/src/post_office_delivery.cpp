@@ -1,13 +1,13 @@
-// Delivery: one copy per recipient mailbox, staged whole, then renamed in under the lock.
-#include <fcntl.h>
-
-#include <cstdio>
+// Delivery: one copy per recipient mailbox, staged whole, then renamed in under the lock, where
+// the staged files that killed deliveries left behind are removed.
 #include <map>
 
 #include "file_io.h"
 #include "mail/date_stamp.h"
 #include "mail/post_office.h"
 #include "mail/trace.h"
+#include "message_file.h"
+#include "staged_file.h"
 #include "win/layer.h"
 
 namespace mail {
@@ -27,12 +27,6 @@ Message CopyFor(const Message& stamped, const User& owner) {
     return copy;
 }
 
-void RemoveStaged(const std::map<std::string, std::string>& staged) {
-    for (const auto& [mailbox, path] : staged) {
-        if (!path.empty()) std::remove(path.c_str());
-    }
-}
-
 }  // namespace
 
 Status PostOffice::Deliver(const User& from, const Message& outgoing, std::string* id) {
@@ -50,38 +44,27 @@ Status PostOffice::Deliver(const User& from, const Message& outgoing, std::strin
         recipient.address = user->mailbox;
         owners.emplace(user->mailbox, *user);
     }
-    std::map<std::string, std::string> staged;
+    std::map<std::string, StagedFile> staged;
     for (const auto& [mailbox, owner] : owners) {
-        Status status = WriteStaged(CopyFor(stamped, owner), &staged[mailbox]);
-        if (status != Status::ok) {
-            RemoveStaged(staged);
-            return status;
-        }
+        if (!staged.try_emplace(mailbox, Path("tmp"), FormatMessageFile(CopyFor(stamped, owner))).first->second.ok())
+            return Status::failed;  // the copies staged so far go with the map
     }
 
     LockedCounter lock(Path("post.lock"));
     auto last = lock.held() ? lock.Read() : std::nullopt;
-    if (!last) {
-        RemoveStaged(staged);
-        return lock.held() ? Status::damaged : Status::failed;
-    }
+    if (!last) return lock.held() ? Status::damaged : Status::failed;
+    RemoveLeftoverStagedFiles(Path("tmp"));
     std::string newId = FormatId(*last + 1);
-    if (!lock.Write(*last + 1)) {
-        RemoveStaged(staged);
-        return Status::failed;
-    }
+    if (!lock.Write(*last + 1)) return Status::failed;
     Status result = Status::ok;
-    for (auto& [mailbox, path] : staged) {
+    for (auto& [mailbox, file] : staged) {
         // An id is never given twice; a file already there is not replaced.
-        if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, MessagePath(owners.at(mailbox), newId).c_str(),
-                        RENAME_NOREPLACE) == 0) {
+        if (file.MoveTo(MessagePath(owners.at(mailbox), newId), false)) {
             Trace("delivery", newId + " from " + from.mailbox + " to " + mailbox);
-            path.clear();
         } else {
             result = Status::failed;
         }
     }
-    RemoveStaged(staged);
     if (id != nullptr) *id = newId;
     return result;
 }

@@ -4,11 +4,11 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <cstdio>
 
 #include "file_io.h"
 #include "mail/post_office.h"
 #include "message_file.h"
+#include "staged_file.h"
 
 namespace mail {
 
@@ -42,22 +42,12 @@ Status PostOffice::Read(const User& owner, std::string_view id, Message& message
     return ParseMessageFile(*text, message) ? Status::ok : Status::damaged;
 }
 
-Status PostOffice::WriteStaged(const Message& message, std::string* stagedPath) const {
-    *stagedPath = WriteNewFile(Path("tmp"), FormatMessageFile(message));
-    return stagedPath->empty() ? Status::failed : Status::ok;
-}
-
 Status PostOffice::Replace(const User& owner, std::string_view id, const Message& message) {
     if (!IsMessageId(id)) return Status::notFound;
     std::string target = MessagePath(owner, id);
     if (::access(target.c_str(), F_OK) != 0) return Status::notFound;
-    std::string staged;
-    if (Status status = WriteStaged(message, &staged); status != Status::ok) return status;
-    if (std::rename(staged.c_str(), target.c_str()) != 0) {
-        std::remove(staged.c_str());
-        return Status::failed;
-    }
-    return Status::ok;
+    StagedFile staged(Path("tmp"), FormatMessageFile(message));
+    return staged.ok() && staged.MoveTo(target, true) ? Status::ok : Status::failed;
 }
 
 Status PostOffice::Delete(const User& owner, std::string_view id) {

@@ -5,6 +5,7 @@
 #include "mail/name_resolution.h"
 #include "mail/post_office.h"
 #include "secrets/password_hash.h"
+#include "staged_file.h"
 #include "users_file.h"
 
 namespace mail {
@@ -38,8 +39,8 @@ std::string PostOffice::Path(std::string_view name) const { return directory_ + 
 Status PostOffice::AddUser(std::string_view mailboxName, std::string_view displayName, std::string_view password) {
     auto mailbox = NormalMailboxName(mailboxName);
     if (!mailbox || !IsValidDisplayName(displayName)) return Status::refused;
-    if (!MakeDirectory(directory_, 0755) || !MakeDirectory(Path("tmp"), 0700) ||
-        !MakeDirectory(Path("mailboxes"), 0755)) {
+    if (!MakeDirectory(directory_, 0755) || !MakePrivateDirectory(Path("tmp")) ||
+        !MakePrivateDirectory(Path("mailboxes"))) {
         return Status::failed;
     }
     LockedCounter lock(Path("post.lock"));
@@ -58,16 +59,11 @@ Status PostOffice::AddUser(std::string_view mailboxName, std::string_view displa
     auto hash = secrets::HashPassword(password, secrets::PasswordCase::Exact);
     if (!hash) return Status::failed;
     User user{*mailbox, std::string(displayName)};
-    if (!MakeDirectory(MailboxPath(user), 0700)) return Status::failed;
+    if (!MakePrivateDirectory(MailboxPath(user))) return Status::failed;
     entries.push_back({user, *hash});
 
-    std::string staged = WriteNewFile(Path("tmp"), FormatUsersFile(entries));
-    if (staged.empty()) return Status::failed;
-    if (std::rename(staged.c_str(), Path("users").c_str()) != 0) {
-        std::remove(staged.c_str());
-        return Status::failed;
-    }
-    return Status::ok;
+    StagedFile staged(Path("tmp"), FormatUsersFile(entries));
+    return staged.ok() && staged.MoveTo(Path("users"), true) ? Status::ok : Status::failed;
 }
 
 std::optional<std::vector<User>> PostOffice::Users() const {

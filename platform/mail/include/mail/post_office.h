@@ -4,14 +4,16 @@
 // Layout of the directory:
 //   users                one line per user: mailbox, display name and password hash, tab-separated
 //   post.lock            locked while ids are taken or users are added; holds the last id given
-//   tmp/                 messages being written, renamed into a mailbox when complete
+//   tmp/                 files being written (mode 0700), renamed into place when complete
+//   mailboxes/           the mailboxes (mode 0700)
 //   mailboxes/<name>/    one mailbox per user (mode 0700), one file per message copy named by id
 //
 // Message ids are 12 decimal digits, increasing in the order messages arrive anywhere in the
 // post office; a message's copies in several mailboxes share its id. Several processes may
 // deliver at once: a copy is written whole to tmp/ first, and the ids are taken and the copies
 // renamed in under the lock, so a mailbox never shows a partial message and id order is arrival
-// order.
+// order. A writer holds a lock on his file in tmp/ while he writes it; the files there that no
+// writer holds (left by a delivery that was killed) are removed at the next delivery.
 #pragma once
 
 #include <optional>
@@ -77,7 +79,6 @@ private:
     std::string Path(std::string_view name) const;
     std::string MailboxPath(const User& owner) const;
     std::string MessagePath(const User& owner, std::string_view id) const;
-    Status WriteStaged(const Message& message, std::string* stagedPath) const;
 
     std::string directory_;
 };
