@@ -1,23 +1,19 @@
-// crewdesk: the workgroup administrator's program. Headless by default: the main window comes up
-// with no site open and the session ends once nothing more can arrive. With --display it is shown
-// on an X display, on the real clock, until the window is closed. Everything the layer records is
-// printed to stdout as the transcript. With --script, a session of user actions runs headless
-// on the main window (see docs/host-script.md, "CREWDESK scripts").
-//
-//   crewdesk [--display | --script FILE]
-//
-// Exit codes: 0 the session ran as written; 1 the script failed (an unexpected dialog or box, a
-// failed action or check, something left unused), or the program or the display could not start;
-// 2 bad arguments or a bad script line (nothing ran then).
+// crewdesk: the workgroup administrator's program. With --script, a session of user actions runs
+// headless on the main window (see docs/host-script.md, "CREWDESK scripts") until the script is
+// done and nothing more can arrive. With --display it is shown on an X display, on the real clock,
+// until the window is closed. Everything the layer records is printed to stdout as the
+// transcript. Its command line and exit codes are those crewdesk_options.cpp reads and tells
+// (crewdesk --help).
 #include <cstdio>
-#include <cstring>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "admin/app/admin_app.h"
 #include "admin/app/admin_ids.h"
 #include "admin/frame/admin_win.h"
 #include "admin/view/workgroup_view.h"
+#include "crewdesk_options.h"
 #include "script.h"
 #include "script_runner.h"
 #include "win/windows.h"
@@ -28,8 +24,6 @@
 namespace {
 
 CAdminApp theApp;
-
-constexpr const char* kUsage = "usage: crewdesk [--display | --script FILE]\n";
 
 // Messages go through the application's PreTranslateMessage first (accelerators and the form's
 // dialog keys).
@@ -66,20 +60,10 @@ int RunSession(bool display, const uiscript::Script* script) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    bool display = false;
-    std::string scriptPath;
-    for (int i = 1; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--display") == 0) display = true;
-        else if (std::strcmp(argv[i], "--script") == 0 && i + 1 < argc) scriptPath = argv[++i];
-        else {
-            std::fprintf(stderr, "crewdesk: unknown argument %s\n%s", argv[i], kUsage);
-            return 2;
-        }
-    }
-    if (display && !scriptPath.empty()) {
-        std::fprintf(stderr, "crewdesk: --display and --script exclude each other\n%s", kUsage);
-        return 2;
-    }
+    CrewdeskOptions options;
+    if (auto exit = ReadCrewdeskOptions(std::vector<std::string>(argv + 1, argv + argc), options)) return *exit;
+    const bool display = options.display;
+    const std::string& scriptPath = options.script;
     const bool scripted = !scriptPath.empty();
     uiscript::Script script;
     std::string error;

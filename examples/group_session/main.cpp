@@ -1,26 +1,44 @@
 // group_site_setup: the users' homes of the several-user session, and what a user's schedule
-// holds afterwards.
-//
-//   group_site_setup homes SESSION_DIR
-//       the corvan homes SESSION_DIR/ann and SESSION_DIR/bob of Ann Lee and Bob Marsh, members of
-//       workgroup "Sales" of the site SESSION_DIR/site that the administrator made with CREWDESK
-//   group_site_setup schedule --home HOME --date YYYY-MM-DD
-//       the user's host appointments of that day with their notes (1 when there is none)
-//
-// Exit codes: 0 done, 1 a step failed, 2 bad arguments.
+// holds afterwards. Its command line and exit codes are those kGroupSiteSetup tells
+// (group_site_setup --help).
 #include <cstdio>
 #include <string>
 #include <vector>
 
+#include "command_line/command_line.h"
 #include "groupsched/day_numbers.h"
 #include "schedule_report.h"
 #include "session_homes.h"
 
 namespace {
 
-constexpr const char* kUsage =
+constexpr cmdline::Program kGroupSiteSetup{
+    "group_site_setup",
     "usage: group_site_setup homes SESSION_DIR\n"
-    "       group_site_setup schedule --home HOME --date YYYY-MM-DD\n";
+    "       group_site_setup schedule --home HOME --date YYYY-MM-DD\n"
+    "       group_site_setup --help | --version\n",
+    "group_site_setup prepares the users of the main job's several-user session\n"
+    "(examples/group_session/run_session.sh) and reports on them afterwards.\n"
+    "\n"
+    "Commands:\n"
+    "  homes SESSION_DIR   make the corvan homes SESSION_DIR/ann and SESSION_DIR/bob of Ann Lee and\n"
+    "                      Bob Marsh, members of the workgroup \"Sales\" of the site SESSION_DIR/site\n"
+    "                      that the administrator made with crewdesk; each home's settings name the\n"
+    "                      site, the user's saved log-in and (for Bob) his full access password\n"
+    "  schedule --home HOME --date YYYY-MM-DD\n"
+    "                      print the appointments of that day in the user's organiser database, with\n"
+    "                      their notes (exit 1 when there is none)\n"
+    "Options:\n"
+    "  --help              show this help and exit\n"
+    "  --version           show the version and exit\n"
+    "\n"
+    "A home is the directory of one user's own files, as corvan keeps it: HOME/TORVEX.INI (his\n"
+    "settings, mode 0600), HOME/database/ (his appointments) and HOME/modules/ (the modules' own\n"
+    "files). A site is a directory of group scheduling files shared by the members of its\n"
+    "workgroups. homes writes only inside SESSION_DIR: the two homes, and the users' member records\n"
+    "in SESSION_DIR/site; schedule writes nothing.\n"
+    "\n"
+    "Exit codes: 0 done; 1 a step failed; 2 a wrong command line.\n"};
 
 // The day number of YYYY-MM-DD, or 0.
 LONG ParseDate(const std::string& text) {
@@ -32,31 +50,34 @@ LONG ParseDate(const std::string& text) {
     return DayNumber(year, month, day, &leap);
 }
 
-struct HomeAndDay {
-    std::string home;
-    LONG day = 0;
-};
+int Homes(const std::vector<std::string>& args) {
+    std::vector<std::string> rest;
+    if (auto exit = cmdline::ReadOptions(kGroupSiteSetup, args, {}, &rest)) return *exit;
+    if (rest.size() != 1) return cmdline::WrongUsage(kGroupSiteSetup, "homes takes one SESSION_DIR");
+    return MakeSessionHomes(rest[0]) ? 0 : 1;
+}
 
-// --home HOME --date YYYY-MM-DD in either order; false when one is missing or bad.
-bool ParseHomeAndDay(const std::vector<std::string>& args, HomeAndDay& parsed) {
-    if (args.size() != 4) return false;
-    for (std::size_t i = 0; i < args.size(); i += 2) {
-        if (args[i] == "--home") parsed.home = args[i + 1];
-        else if (args[i] == "--date") parsed.day = ParseDate(args[i + 1]);
-        else return false;
-    }
-    return !parsed.home.empty() && parsed.day != 0;
+int Schedule(const std::vector<std::string>& args) {
+    std::string home, date;
+    using cmdline::Option;
+    if (auto exit = cmdline::ReadOptions(kGroupSiteSetup, args,
+                                         {Option::Value("--home", &home), Option::Value("--date", &date)}, nullptr))
+        return *exit;
+    if (home.empty() || date.empty()) return cmdline::WrongUsage(kGroupSiteSetup, "schedule needs --home and --date");
+    const LONG day = ParseDate(date);
+    if (day == 0) return cmdline::WrongUsage(kGroupSiteSetup, "the date " + date + " is not a day YYYY-MM-DD");
+    return ReportSchedule(home, day) ? 0 : 1;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::vector<std::string> args(argv + 1, argv + argc);
-    int result = 2;
-    HomeAndDay where;
-    const bool homeAndDay = args.size() > 1 && ParseHomeAndDay({args.begin() + 1, args.end()}, where);
-    if (args.size() == 2 && args[0] == "homes") result = MakeSessionHomes(args[1]) ? 0 : 1;
-    else if (homeAndDay && args[0] == "schedule") result = ReportSchedule(where.home, where.day) ? 0 : 1;
-    if (result == 2) std::fprintf(stderr, "%s", kUsage);
-    return result;
+    std::vector<std::string> rest;
+    if (auto exit = cmdline::ReadOptions(kGroupSiteSetup, std::vector<std::string>(argv + 1, argv + argc), {}, &rest))
+        return *exit;
+    if (rest.empty()) return cmdline::WrongUsage(kGroupSiteSetup, "no command given");
+    const std::vector<std::string> args(rest.begin() + 1, rest.end());
+    if (rest[0] == "homes") return Homes(args);
+    if (rest[0] == "schedule") return Schedule(args);
+    return cmdline::WrongUsage(kGroupSiteSetup, "unknown command " + rest[0]);
 }

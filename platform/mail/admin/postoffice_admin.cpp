@@ -1,25 +1,46 @@
-// postoffice_admin: sets up the users of a post office.
-//
-//   postoffice_admin DIR add MAILBOX "DISPLAY NAME" [PASSWORD]
-//       adds a user; without PASSWORD the first line of standard input is the password (nothing
-//       is echoed or printed of it).
-//   postoffice_admin DIR list
-//       prints "MAILBOX<tab>DISPLAY NAME" for every user.
-// Exit status 0 on success, 1 when the post office refuses, 2 for a wrong command line.
+// postoffice_admin: sets up the users of a post office. Its command line and exit codes are
+// those kPostofficeAdmin tells (postoffice_admin --help).
 #include <cstdio>
 #include <iostream>
 #include <string>
+#include <vector>
 
+#include "command_line/command_line.h"
 #include "mail/post_office.h"
 
 namespace {
 
-int Usage() {
-    std::fprintf(stderr,
-                 "usage: postoffice_admin DIR add MAILBOX \"DISPLAY NAME\" [PASSWORD]\n"
-                 "       postoffice_admin DIR list\n");
-    return 2;
-}
+constexpr cmdline::Program kPostofficeAdmin{
+    "postoffice_admin",
+    "usage: postoffice_admin DIR add MAILBOX \"DISPLAY NAME\" [PASSWORD]\n"
+    "       postoffice_admin DIR list\n"
+    "       postoffice_admin --help | --version\n",
+    "postoffice_admin sets up the users of the post office in the directory DIR, the local post\n"
+    "office that the mail library (MAPI.DLL) serves to the users' organisers.\n"
+    "\n"
+    "Commands:\n"
+    "  add MAILBOX \"DISPLAY NAME\" [PASSWORD]\n"
+    "                 add a user; without PASSWORD the first line of standard input is the password\n"
+    "                 (nothing of it is echoed or printed). A mailbox is 1 to 32 of a-z, 0-9, '.',\n"
+    "                 '_' and '-'; a display name 1 to 64 characters\n"
+    "  list           print \"MAILBOX<tab>DISPLAY NAME\" for every user\n"
+    "Options:\n"
+    "  --help         show this help and exit\n"
+    "  --version      show the version and exit\n"
+    "\n"
+    "A home is one user's own directory, his organiser's (corvan --help); a site is a directory of\n"
+    "group scheduling files shared by the members of its workgroups (made with crewdesk). The post\n"
+    "office is shared by its users as a site is; add makes DIR when it is missing and writes only\n"
+    "there:\n"
+    "  DIR/users         one line per user: mailbox, display name and salted password hash\n"
+    "  DIR/post.lock     held while users are added or mail is delivered\n"
+    "  DIR/tmp/          files being written (mode 0700)\n"
+    "  DIR/mailboxes/    one mailbox per user (mode 0700 each, and the directory itself)\n"
+    "The organisers find the post office in the directory that the environment variable\n"
+    "CORVAN_MAPI_POSTOFFICE names.\n"
+    "\n"
+    "Exit codes: 0 done; 1 the post office refused (a bad or taken name, a damaged users file);\n"
+    "2 a wrong command line.\n"};
 
 int AddUser(mail::PostOffice& office, const char* mailbox, const char* displayName, const char* givenPassword) {
     std::string password;
@@ -51,12 +72,16 @@ int ListUsers(const mail::PostOffice& office) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 3) return Usage();
-    mail::PostOffice office(argv[1]);
-    std::string command = argv[2];
-    if (command == "add" && (argc == 5 || argc == 6)) {
-        return AddUser(office, argv[3], argv[4], argc == 6 ? argv[5] : nullptr);
-    }
-    if (command == "list" && argc == 3) return ListUsers(office);
-    return Usage();
+    std::vector<std::string> args;
+    if (auto exit = cmdline::ReadOptions(kPostofficeAdmin, std::vector<std::string>(argv + 1, argv + argc), {}, &args))
+        return *exit;
+    if (args.size() < 2) return cmdline::WrongUsage(kPostofficeAdmin, "give the post office's DIR and a command");
+    mail::PostOffice office(args[0]);
+    const std::string& command = args[1];
+    if (command == "add" && (args.size() == 4 || args.size() == 5))
+        return AddUser(office, args[2].c_str(), args[3].c_str(), args.size() == 5 ? args[4].c_str() : nullptr);
+    if (command == "list" && args.size() == 2) return ListUsers(office);
+    if (command == "add" || command == "list")
+        return cmdline::WrongUsage(kPostofficeAdmin, "wrong arguments for " + command);
+    return cmdline::WrongUsage(kPostofficeAdmin, "unknown command " + command);
 }

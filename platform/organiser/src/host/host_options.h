@@ -1,6 +1,7 @@
 // The command line of corvan.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,9 +17,10 @@ struct HostOptions {
     bool noModules = false;            // --no-modules: a fresh home names no module
 };
 
-// False with a message when the arguments are not understood.
-bool ParseHostOptions(const std::vector<std::string>& args, HostOptions& options, std::string& error);
-
-extern const char kHostUsage[];
+// Reads the arguments into options. The exit code when corvan is to end at once: 0 after --help
+// or --version, 2 for a command line it does not understand or one that gives it nothing to do
+// (neither a script nor a display), each said on standard output or error; nothing when the
+// session is to run.
+std::optional<int> ReadHostOptions(const std::vector<std::string>& args, HostOptions& options);
 
 }  // namespace corvan

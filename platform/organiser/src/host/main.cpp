@@ -3,11 +3,7 @@
 // docs/host-script.md), or on an X display with --display. Everything the layer records is
 // printed to stdout as the transcript.
 //
-//   corvan --home DIR [--script FILE] [--display] [--real-clock] [--user NAME] [--module LIB]...
-//
-// Exit codes: 0 the session ran as written; 1 the script failed (an unexpected dialog or box, a
-// failed action or check, something left unused) or the host could not start; 2 bad arguments
-// or a bad script line (nothing ran then).
+// Its command line and exit codes are those host_options.cpp reads and tells (corvan --help).
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -45,11 +41,8 @@ int RunSession(bool display, const std::function<bool()>& finished) {
 
 int main(int argc, char** argv) {
     corvan::HostOptions options;
+    if (auto exit = corvan::ReadHostOptions(std::vector<std::string>(argv + 1, argv + argc), options)) return *exit;
     std::string error;
-    if (!corvan::ParseHostOptions(std::vector<std::string>(argv + 1, argv + argc), options, error)) {
-        std::fprintf(stderr, "corvan: %s\n%s", error.c_str(), corvan::kHostUsage);
-        return 2;
-    }
     corvan::HostScript script;
     if (!options.script.empty() && !corvan::ReadHostScript(options.script, script, error)) {
         std::fprintf(stderr, "%s\n", error.c_str());
