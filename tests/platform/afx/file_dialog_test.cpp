@@ -2,7 +2,6 @@
 // on a template of its own that takes the directory on OK through its message map.
 #include <gtest/gtest.h>
 
-#include <stdlib.h>
 #include <sys/stat.h>
 
 #include <filesystem>
@@ -13,6 +12,7 @@
 #include "afx/file_dialog.h"
 #include "afx_test_support.h"
 #include "directory_chooser_template.h"
+#include "scratch_directory.h"
 #include "script_checks.h"
 #include "win/files.h"
 #include "win/paths.h"
@@ -49,9 +49,7 @@ std::vector<std::string> ListItems(HWND dialog, int id) {
 class FileDialogObjects : public testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "wg-filedialog-XXXXXX").string();
-        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
-        root = std::filesystem::canonical(pattern).string();
+        root = testsupport::MakeScratchDirectory("wg-filedialog");
         std::filesystem::create_directories(root + "/site");
         std::filesystem::create_directories(root + "/empty");
         Touch(root + "/site/WGSTATUS.FIL");
