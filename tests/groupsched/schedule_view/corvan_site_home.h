@@ -27,6 +27,7 @@
 #include "groupsched/workgroups/member_list.h"
 #include "program_run.h"
 #include "published_appointment.h"
+#include "scratch_directory.h"
 
 namespace viewtest {
 
@@ -42,11 +43,7 @@ struct SiteWorkgroup {
 
 class CorvanSiteHome {
 public:
-    CorvanSiteHome() {
-        const char* tmp = std::getenv("TMPDIR");
-        std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/schedview-XXXXXX";
-        if (::mkdtemp(pattern.data()) == nullptr) std::abort();
-        root_ = pattern;
+    CorvanSiteHome() : root_(testsupport::MakeScratchDirectory("schedview")) {
         std::filesystem::create_directories(root_ / "site");
         std::filesystem::create_directories(root_ / "home" / "modules");
         site_ = (root_ / "site").string() + "/";
