@@ -39,11 +39,12 @@ private:
 
 }  // namespace
 
-// The input: key length (2 bytes), height (1), key flag (1), probe record number (4), then the
-// bytes of pages 1, 2, ... (the last one zero-filled). The header page is made from these, so
-// every run reaches the node pages.
+// The input: key length (2 bytes), height (1), key flag (1), probe record number (4), page count
+// (4), then the bytes of pages 1, 2, ... (the last one zero-filled). The header page is made from
+// these, so every run reaches the node pages; its page count is bounded by the file as a key
+// file's is.
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    constexpr std::size_t kPrefix = 8;
+    constexpr std::size_t kPrefix = 12;
     if (size < kPrefix || size > kPrefix + (kMaxPages - 1) * engine::kPageSize) return 0;
     const std::size_t nodePages = std::max<std::size_t>(1, (size - kPrefix + engine::kPageSize - 1) / engine::kPageSize);
 
@@ -55,12 +56,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     header.height = 1 + data[2] % 4;
     header.keyFlag = data[3] & 1;
     header.root = 1;
-    header.pageCount = static_cast<std::uint32_t>(1 + nodePages);
     std::uint32_t probeNumber;
     std::memcpy(&probeNumber, data + 4, sizeof probeNumber);
+    std::memcpy(&header.pageCount, data + 8, sizeof header.pageCount);
+    std::vector<std::uint8_t> file((1 + nodePages) * engine::kPageSize, 0);
+    engine::BoundByFile(header, file.size());
     if (!engine::HeaderIsSound(header)) return 0;
 
-    std::vector<std::uint8_t> file((1 + nodePages) * engine::kPageSize, 0);
     std::memcpy(file.data(), &header, sizeof header);
     std::memcpy(file.data() + engine::kPageSize, data + kPrefix, size - kPrefix);
 

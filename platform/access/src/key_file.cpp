@@ -2,6 +2,7 @@
 #include "key_file.h"
 
 #include <cstring>
+#include <optional>
 #include <vector>
 
 #include "file_lock.h"
@@ -48,6 +49,9 @@ std::unique_ptr<KeyFile> KeyFile::Open(const std::string& path, std::uint16_t ke
 
 int KeyFile::ReadHeader(KeyFileHeader* header) {
     if (!file_.ReadAt(header, sizeof *header, 0)) return ACCESS_IO_ERROR;
+    std::optional<off_t> size = file_.Size();
+    if (!size) return ACCESS_IO_ERROR;
+    BoundByFile(*header, static_cast<std::uint64_t>(*size));
     if (!HeaderIsSound(*header) || header->keyLength != keyLength_) return ACCESS_DAMAGED;
     pages_.Sync(header->changeCounter);
     return ACCESS_OK;

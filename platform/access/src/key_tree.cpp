@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <unordered_set>
 
 #include "host/access.h"
 
@@ -13,6 +14,10 @@ bool HeaderIsSound(const KeyFileHeader& h) {
     return std::memcmp(h.magic, kKeyFileMagic, sizeof h.magic) == 0 && h.version == kKeyFileVersion &&
            h.pageSize == kPageSize && h.keyLength >= 1 && h.keyLength <= kMaxKeyLength && h.pageCount >= 2 &&
            h.root >= 1 && h.root < h.pageCount && h.height >= 1 && h.height <= kMaxHeight;
+}
+
+void BoundByFile(KeyFileHeader& h, std::uint64_t fileBytes) {
+    h.pageCount = static_cast<std::uint32_t>(std::min<std::uint64_t>(h.pageCount, fileBytes / kPageSize));
 }
 
 TreeShape ShapeOf(const KeyFileHeader& h) {
@@ -40,30 +45,36 @@ int KeyTree::Write(std::uint32_t page, const PageBytes& bytes) {
 int KeyTree::Descend(const Entry& e, std::vector<Level>* path, std::uint32_t* leaf, PageBytes& leafBytes) {
     if (shape_.height < 1 || shape_.height > kMaxHeight) return ACCESS_DAMAGED;
     std::uint32_t page = shape_.root;
+    // The pages above the current one: a page met again on the way down is damage.
+    std::uint32_t above[kMaxHeight];
+    std::uint32_t depth = 0;
     // The leaf's buffer holds each level above it on the way down.
     for (std::uint32_t level = shape_.height; level > 1; --level) {
         if (int r = ReadNode(page, NodeType::Internal, leafBytes); r != ACCESS_OK) return r;
         Node node(leafBytes, shape_.keyLength);
         std::size_t slot = node.UpperBound(e);
         if (path != nullptr) path->push_back(Level{page, leafBytes, slot});
+        above[depth++] = page;
         page = node.ChildFor(slot);
+        if (std::find(above, above + depth, page) != above + depth) return ACCESS_DAMAGED;
     }
     *leaf = page;
     return ReadNode(page, NodeType::Leaf, leafBytes);
 }
 
 int KeyTree::ScanFrom(std::uint32_t leaf, std::size_t slot, PageBytes& leafBytes, Position* out) {
-    // Each hop goes to another page; more hops than pages means the chain loops.
-    for (std::uint32_t hops = 0;; ++hops) {
+    // Each hop goes to a leaf not yet met on this walk: a chain that comes back to one loops.
+    std::unordered_set<std::uint32_t> met{leaf};
+    for (;;) {
         Node node(leafBytes, shape_.keyLength);
         if (slot < node.count()) {
             *out = Position{node.EntryAt(slot), leaf, slot};
             return ACCESS_OK;
         }
         if (node.link() == 0) return ACCESS_NOT_FOUND;
-        if (hops >= shape_.pageCount) return ACCESS_DAMAGED;
         leaf = node.link();
         slot = 0;
+        if (!met.insert(leaf).second) return ACCESS_DAMAGED;
         if (int r = ReadNode(leaf, NodeType::Leaf, leafBytes); r != ACCESS_OK) return r;
     }
 }

@@ -31,6 +31,10 @@ struct TreeShape {
 // True when the header describes a tree the engine can read: its magic, version and page size,
 // a root and height inside the file, a key length the engine takes.
 bool HeaderIsSound(const KeyFileHeader& header);
+// Counts no more pages than a file of this many bytes holds, whatever the header says, so that
+// every walk stays inside the file. A writer killed after adding pages leaves the file longer
+// than its header counts, never shorter.
+void BoundByFile(KeyFileHeader& header, std::uint64_t fileBytes);
 TreeShape ShapeOf(const KeyFileHeader& header);
 // Records a changed shape in the header and raises the change counter.
 void RecordChange(KeyFileHeader& header, const TreeShape& shape);

@@ -53,7 +53,8 @@ std::uint32_t FirstPageOf(const Bytes& file, NodeType type) {
     return 0;
 }
 
-// Harmless: a header that claims more pages than the file has only puts new pages further on.
+// Harmless: a header that claims more pages than the file has is read as counting the file's
+// pages, so new pages go at the file's end.
 enum class Outcome { OpenRefused, CallsFail, Harmless };
 
 struct Damage {
@@ -73,6 +74,28 @@ void EditNode(Bytes& file, NodeType type, const std::function<void(NodeHeader&)>
     NodeHeader n = NodeAt(file, page);
     edit(n);
     SetNode(file, page, n);
+}
+
+// Empties the first leaf and the next one in the chain and links the second back to the first:
+// a walk that reaches them finds no entry to stop at and goes round and round.
+void LoopTwoEmptyLeaves(Bytes& file) {
+    std::uint32_t first = FirstPageOf(file, NodeType::Leaf);
+    NodeHeader a = NodeAt(file, first);
+    std::uint32_t second = a.link;
+    NodeHeader b = NodeAt(file, second);
+    a.count = 0;
+    b.count = 0;
+    b.link = first;
+    SetNode(file, first, a);
+    SetNode(file, second, b);
+}
+
+// The child left of the root's first separator made the root itself.
+void RootAsItsOwnChild(Bytes& file) {
+    std::uint32_t root = HeaderOf(file).root;
+    NodeHeader n = NodeAt(file, root);
+    n.link = root;
+    SetNode(file, root, n);
 }
 
 const Damage kDamages[] = {
@@ -120,8 +143,29 @@ const Damage kDamages[] = {
          std::memcpy(entries + stride, first.data(), stride);
      },
      Outcome::CallsFail},
+    {"empty leaves chained in a loop", LoopTwoEmptyLeaves, Outcome::CallsFail},
+    {"empty leaves chained in a loop, page count far beyond the file",
+     [](Bytes& f) {
+         LoopTwoEmptyLeaves(f);
+         EditHeader(f, [](KeyFileHeader& h) { h.pageCount = 0xFFFFFFFF; });
+     },
+     Outcome::CallsFail},
+    {"leaf chained past the file, page count far beyond the file",
+     [](Bytes& f) {
+         EditNode(f, NodeType::Leaf, [](NodeHeader& n) { n.link = 0xFFFFFF; });
+         EditHeader(f, [](KeyFileHeader& h) { h.pageCount = 0xFFFFFFFF; });
+     },
+     Outcome::CallsFail},
+    {"root as its own child", RootAsItsOwnChild, Outcome::CallsFail},
+    {"root as its own child, page count far beyond the file",
+     [](Bytes& f) {
+         RootAsItsOwnChild(f);
+         EditHeader(f, [](KeyFileHeader& h) { h.pageCount = 0xFFFFFFFF; });
+     },
+     Outcome::CallsFail},
     {"cut in the middle of a page", [](Bytes& f) { f.resize(f.size() / 2 + kPageSize / 2); }, Outcome::CallsFail},
-    {"cut after the header", [](Bytes& f) { f.resize(kPageSize + 100); }, Outcome::CallsFail},
+    // No page of the tree is left, whatever the header counts.
+    {"cut after the header", [](Bytes& f) { f.resize(kPageSize + 100); }, Outcome::OpenRefused},
     {"cut inside the header", [](Bytes& f) { f.resize(20); }, Outcome::OpenRefused},
 };
 
