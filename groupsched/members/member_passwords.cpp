@@ -29,8 +29,12 @@ const BYTE* Bytes(const WGMEMBER* member) { return reinterpret_cast<const BYTE*>
 int LevelCount(const WGMEMBER& member) { return member.IsResource() ? 3 : 4; }
 bool ValidLevel(const WGMEMBER& member, int level) { return level >= 0 && level < LevelCount(member); }
 
-char* PasswordField(WGMEMBER* member, int level) { return member->viewOnlyPassword + 16 * level; }
-const char* PasswordField(const WGMEMBER* member, int level) { return member->viewOnlyPassword + 16 * level; }
+// The four password fields by level, each reached as the field it is.
+constexpr char (WGMEMBER::*kPasswordFields[])[16] = {&WGMEMBER::viewOnlyPassword, &WGMEMBER::readOnlyPassword,
+                                                      &WGMEMBER::fullAccessPassword, &WGMEMBER::loginPassword};
+
+char* PasswordField(WGMEMBER* member, int level) { return member->*kPasswordFields[level]; }
+const char* PasswordField(const WGMEMBER* member, int level) { return member->*kPasswordFields[level]; }
 
 std::size_t HashOffset(const WGMEMBER& member, int level) {
     return (member.IsResource() ? offsetof(WGMEMBER, resource.reserved) : offsetof(WGMEMBER, user.reserved)) +

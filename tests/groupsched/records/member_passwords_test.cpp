@@ -93,6 +93,31 @@ TEST_F(MemberPasswords, LegacyPlainRecordVerifiesAndIsConvertedAtItsNextSave) {
     EXPECT_TRUE(VerifyMemberPassword(&again, kLoginLevel, "OPENSESAME"));
 }
 
+// Each level's field filled to its 16 bytes without a terminator: each level reads, checks and
+// protects its own field only, never the bytes of the next one.
+TEST_F(MemberPasswords, FullFieldsAreEachTheirOwnLevelsPassword) {
+    WGMEMBER full("", "Dana", "", "", "", kMemberUser);
+    char* fields[] = {full.viewOnlyPassword, full.readOnlyPassword, full.fullAccessPassword, full.loginPassword};
+    const char* texts[] = {"VIEWVIEWVIEWVIEW", "READREADREADREAD", "FULLFULLFULLFULL", "LOGINLOGINLOGINL"};
+    for (int level = 0; level < 4; ++level) std::memcpy(fields[level], texts[level], 16);
+    WGMEMBER protectedFull = full;
+    ASSERT_TRUE(ProtectMemberPasswords(&protectedFull));
+    for (const WGMEMBER& record : {full, protectedFull}) {
+        for (int level = 0; level < 4; ++level) {
+            SCOPED_TRACE(std::to_string(level) + (HasPasswordVerifiers(record) ? " protected" : " plain"));
+            EXPECT_TRUE(MemberHasPassword(&record, level));
+            EXPECT_TRUE(VerifyMemberPassword(&record, level, texts[level]));
+            EXPECT_FALSE(VerifyMemberPassword(&record, level, texts[(level + 1) % 4]));
+        }
+    }
+    // A new password at one level leaves the others' verifiers as they were.
+    WGMEMBER changed = full;
+    ASSERT_TRUE(SetMemberPassword(&changed, kReadOnlyLevel, "Other"));
+    EXPECT_TRUE(VerifyMemberPassword(&changed, kReadOnlyLevel, "other"));
+    EXPECT_TRUE(VerifyMemberPassword(&changed, kFullAccessLevel, texts[kFullAccessLevel]));
+    EXPECT_TRUE(VerifyMemberPassword(&changed, kLoginLevel, texts[kLoginLevel]));
+}
+
 TEST_F(MemberPasswords, ResourcesCarryTheirOwnersVerifiers) {
     SaveMember(Site(), AliceWithPasswords());
     WGMEMBER owner = Stored("Alice");
