@@ -89,4 +89,12 @@ int access_add_key(WORD handle, LONG* recordNumber, const char* key);
 // Ordinal 26: removes exactly the entry (key, *recordNumber).
 int access_delete_key(WORD handle, LONG* recordNumber, const char* key);
 
+// --- Damage notices (by name only, no ordinal) ---------------------------------------------
+// The hook hears the system path of every file the engine finds damaged: a file refused at
+// opening because it lacks the engine's form, or a key file whose call answers ACCESS_DAMAGED.
+// From then on that key file handle refuses every change (ACCESS_DAMAGED), so an operation that
+// met the damage writes nothing more into the file. A null hook hears nothing.
+typedef void (*ACCESSDAMAGEHOOK)(const char* path);
+void access_set_damage_hook(ACCESSDAMAGEHOOK hook);
+
 }  // extern "C"

@@ -2,6 +2,7 @@
 // leaves them: a failure inside becomes the call's failure result.
 #include "host/access.h"
 
+#include "damage_notice.h"
 #include "data_sets.h"
 #include "open_files.h"
 #include "win/library.h"
@@ -151,6 +152,8 @@ int access_delete_key(WORD handle, LONG* recordNumber, const char* key) {
     if (recordNumber == nullptr) return ACCESS_BAD_ARGUMENT;
     return OnKeyFile(handle, [&](engine::KeyFile& file) { return file.Delete(*recordNumber, key); });
 }
+
+void access_set_damage_hook(ACCESSDAMAGEHOOK hook) { engine::SetDamageHook(hook); }
 
 }  // extern "C"
 

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <vector>
 
+#include "damage_notice.h"
 #include "file_lock.h"
 #include "host/access.h"
 
@@ -46,11 +47,12 @@ std::unique_ptr<DataFile> DataFile::Open(const std::string& path, WORD recordLen
     FileLock lock(file.fd(), LockMode::Shared);
     DataFileHeader header{};
     std::optional<off_t> size = file.Size();
-    if (!lock.held() || !size || *size < recordLength || !file.ReadAt(&header, sizeof header, 0)) {
-        return nullptr;
-    }
-    if (std::memcmp(header.magic, kDataFileMagic, sizeof header.magic) != 0 ||
+    if (!lock.held() || !size) return nullptr;
+    const bool holdsHeader = *size >= recordLength;
+    if (holdsHeader && !file.ReadAt(&header, sizeof header, 0)) return nullptr;
+    if (!holdsHeader || std::memcmp(header.magic, kDataFileMagic, sizeof header.magic) != 0 ||
         header.version != kDataFileVersion || header.recordLength != recordLength) {
+        NoticeDamage(path);
         return nullptr;
     }
     return std::unique_ptr<DataFile>(new DataFile(std::move(file), recordLength));

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "damage_notice.h"
 #include "file_lock.h"
 #include "host/access.h"
 
@@ -40,17 +41,26 @@ std::unique_ptr<KeyFile> KeyFile::Open(const std::string& path, std::uint16_t ke
     if (path.empty() || !ValidKeyLength(keyLength)) return nullptr;
     PosixFile file = PosixFile::OpenExisting(path);
     if (!file.IsOpen()) return nullptr;
-    std::unique_ptr<KeyFile> keyFile(new KeyFile(std::move(file), keyLength));
+    std::unique_ptr<KeyFile> keyFile(new KeyFile(std::move(file), path, keyLength));
     FileLock lock(keyFile->file_.fd(), LockMode::Shared);
     KeyFileHeader header;
-    if (!lock.held() || keyFile->ReadHeader(&header) != ACCESS_OK) return nullptr;
+    if (!lock.held() || keyFile->Checked(keyFile->ReadHeader(&header)) != ACCESS_OK) return nullptr;
     return keyFile;
 }
 
+int KeyFile::Checked(int result) {
+    if (result == ACCESS_DAMAGED) {
+        damaged_ = true;
+        NoticeDamage(path_);
+    }
+    return result;
+}
+
 int KeyFile::ReadHeader(KeyFileHeader* header) {
-    if (!file_.ReadAt(header, sizeof *header, 0)) return ACCESS_IO_ERROR;
     std::optional<off_t> size = file_.Size();
     if (!size) return ACCESS_IO_ERROR;
+    if (*size < static_cast<off_t>(sizeof *header)) return ACCESS_DAMAGED;
+    if (!file_.ReadAt(header, sizeof *header, 0)) return ACCESS_IO_ERROR;
     BoundByFile(*header, static_cast<std::uint64_t>(*size));
     if (!HeaderIsSound(*header) || header->keyLength != keyLength_) return ACCESS_DAMAGED;
     pages_.Sync(header->changeCounter);
@@ -62,11 +72,11 @@ int KeyFile::Locate(LONG* number, char* keyBuffer, Search search) {
     FileLock lock(file_.fd(), LockMode::Shared);
     if (!lock.held()) return ACCESS_IO_ERROR;
     KeyFileHeader header;
-    if (int r = ReadHeader(&header); r != ACCESS_OK) return r;
+    if (int r = Checked(ReadHeader(&header)); r != ACCESS_OK) return r;
     TreeShape shape = ShapeOf(header);
     KeyTree tree(pages_, shape);
     Position found;
-    int r = search(tree, header.changeCounter, &found);
+    int r = Checked(search(tree, header.changeCounter, &found));
     if (r != ACCESS_OK) return r;
     cursor_ = Cursor{true, found, header.changeCounter};
     *number = static_cast<LONG>(found.entry.number);
@@ -111,10 +121,11 @@ int KeyFile::Modify(Change change) {
     FileLock lock(file_.fd(), LockMode::Exclusive);
     if (!lock.held()) return ACCESS_IO_ERROR;
     KeyFileHeader header;
-    if (int r = ReadHeader(&header); r != ACCESS_OK) return r;
+    if (int r = Checked(ReadHeader(&header)); r != ACCESS_OK) return r;
+    if (damaged_) return ACCESS_DAMAGED;
     TreeShape shape = ShapeOf(header);
     KeyTree tree(pages_, shape);
-    if (int r = change(tree, header.keyFlag); r != ACCESS_OK) return r;
+    if (int r = Checked(change(tree, header.keyFlag)); r != ACCESS_OK) return r;
     RecordChange(header, shape);
     if (!file_.WriteAt(&header, sizeof header, 0)) {
         pages_.Forget();

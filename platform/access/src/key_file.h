@@ -33,7 +33,11 @@ private:
         std::uint64_t changeCounter = 0;
     };
 
-    KeyFile(PosixFile file, std::uint16_t keyLength) : file_(std::move(file)), keyLength_(keyLength), pages_(file_) {}
+    KeyFile(PosixFile file, std::string path, std::uint16_t keyLength)
+        : file_(std::move(file)), path_(std::move(path)), keyLength_(keyLength), pages_(file_) {}
+
+    // A damage result marks the handle damaged and is told to the damage hook.
+    int Checked(int result);
 
     // Reads and checks the header under the call's lock and brings the page source up to date.
     int ReadHeader(KeyFileHeader* header);
@@ -45,9 +49,12 @@ private:
     int Modify(Change change);
 
     PosixFile file_;
+    std::string path_;
     std::uint16_t keyLength_;
     FilePages pages_;
     Cursor cursor_;
+    // Set once a call found the file damaged: no change is made through the handle after that.
+    bool damaged_ = false;
 };
 
 }  // namespace engine

@@ -221,10 +221,12 @@ TEST_P(DamagedKeyFile, GivesFailureResults) {
     Bytes damaged = intact;
     damage.apply(damaged);
     engine_test::WriteBytes(path, damaged);
+    engine_test::HeardDamage hook;
     WORD h = access_open_key_file(0, path.c_str(), kKeyLength, 1);
     if (damage.outcome == Outcome::OpenRefused) {
         EXPECT_EQ(h, 0);
         EXPECT_EQ(access_create_key_file(0, path.c_str(), kKeyLength, 1), 0) << "create opens what exists";
+        EXPECT_TRUE(hook.Heard(path));
         return;
     }
     ASSERT_NE(h, 0);
@@ -235,6 +237,13 @@ TEST_P(DamagedKeyFile, GivesFailureResults) {
     }
     EXPECT_EQ(SomeCallFails(h), damage.outcome == Outcome::CallsFail);
     access_close_key_file(h);
+    if (damage.outcome == Outcome::CallsFail) {
+        // The walk that met the damage came first: no change was made after it.
+        EXPECT_TRUE(hook.Heard(path));
+        EXPECT_EQ(engine_test::ReadBytes(path), damaged);
+    } else {
+        EXPECT_TRUE(hook.HeardNothing());
+    }
 }
 
 void PrintTo(const Damage& d, std::ostream* os) { *os << d.what; }

@@ -203,19 +203,22 @@ TEST_F(DataFileTest, OpeningRefusesWhatIsNotThisFileWithThisLength) {
         std::string name;
         WORD length;
         bool opens;
+        bool damaged;  // told to the damage hook
     };
     const Case cases[] = {
-        {"same length", "a.fil", 68, true},
-        {"other length", "a.fil", 119, false},
-        {"other length, shorter", "a.fil", 40, false},
-        {"no engine header", "foreign.fil", 68, false},
-        {"shorter than its header", "short.fil", 68, false},
-        {"missing", "missing.fil", 68, false},
+        {"same length", "a.fil", 68, true, false},
+        {"other length", "a.fil", 119, false, true},
+        {"other length, shorter", "a.fil", 40, false, true},
+        {"no engine header", "foreign.fil", 68, false, true},
+        {"shorter than its header", "short.fil", 68, false, true},
+        {"missing", "missing.fil", 68, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        engine_test::HeardDamage hook;
         WORD h = access_open_data_file(0, dir.File(c.name).c_str(), c.length);
         EXPECT_EQ(h != 0, c.opens);
+        EXPECT_EQ(hook.Heard(dir.File(c.name)), c.damaged);
         access_close_data_file(h);
         // Creating a file that exists opens it, with the same check.
         if (c.name != "missing.fil") {

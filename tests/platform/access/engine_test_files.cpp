@@ -1,6 +1,7 @@
 // Helpers of the engine tests.
 #include "engine_test_files.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -15,6 +16,25 @@ ScratchDirectory::~ScratchDirectory() {
     std::error_code ignored;
     std::filesystem::remove_all(path_, ignored);
 }
+
+namespace {
+
+std::vector<std::string> g_heardDamage;
+
+}  // namespace
+
+HeardDamage::HeardDamage() {
+    g_heardDamage.clear();
+    access_set_damage_hook([](const char* path) { g_heardDamage.emplace_back(path); });
+}
+
+HeardDamage::~HeardDamage() { access_set_damage_hook(nullptr); }
+
+bool HeardDamage::Heard(const std::string& path) const {
+    return std::find(g_heardDamage.begin(), g_heardDamage.end(), path) != g_heardDamage.end();
+}
+
+bool HeardDamage::HeardNothing() const { return g_heardDamage.empty(); }
 
 std::vector<std::uint8_t> ReadBytes(const std::string& path) {
     std::ifstream in(path, std::ios::binary);

@@ -25,6 +25,18 @@ private:
     std::string path_;
 };
 
+// The paths the engine's damage hook heard while the object lived.
+class HeardDamage {
+public:
+    HeardDamage();
+    ~HeardDamage();
+    HeardDamage(const HeardDamage&) = delete;
+    HeardDamage& operator=(const HeardDamage&) = delete;
+
+    bool Heard(const std::string& path) const;
+    bool HeardNothing() const;
+};
+
 std::vector<std::uint8_t> ReadBytes(const std::string& path);
 void WriteBytes(const std::string& path, const std::vector<std::uint8_t>& bytes);
 
