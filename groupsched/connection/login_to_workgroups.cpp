@@ -6,6 +6,7 @@
 #include "groupsched/connection/saved_login.h"
 #include "groupsched/connection/workgroup_login.h"
 #include "groupsched/members/workgroup_members.h"
+#include "groupsched/module/damaged_file_box.h"
 #include "groupsched/module/module_state.h"
 #include "groupsched/settings/site_path.h"
 #include "groupsched/settings/workgroup_names.h"
@@ -75,6 +76,7 @@ BOOL LogIn(CWnd* window, PasswordCheck check) {
         JoinWorkgroups(sitePath);
     }
     ListWorkgroups();
+    teamcal::ShowDamagedFileBox();
     return teamcal::IsLoggedIn() ? TRUE : FALSE;
 }
 

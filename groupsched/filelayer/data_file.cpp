@@ -1,5 +1,6 @@
 #include "groupsched/filelayer/data_file.h"
 
+#include "groupsched/filelayer/damage_report.h"
 #include "host/access.h"
 #include "host/kvapi.h"
 
@@ -12,6 +13,7 @@ CDataFile::~CDataFile() {
 }
 
 void CDataFile::OpenDataFile(const char* name, WORD recordLength, WORD dataSet) {
+    teamcal::ListenForDamagedFiles();
     m_hDataFile = kvapi_file_exists(dataSet, name) ? access_open_data_file(dataSet, name, recordLength)
                                                    : access_create_data_file(dataSet, name, recordLength);
 }

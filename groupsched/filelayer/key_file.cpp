@@ -1,5 +1,6 @@
 #include "groupsched/filelayer/key_file.h"
 
+#include "groupsched/filelayer/damage_report.h"
 #include "host/access.h"
 #include "host/kvapi.h"
 
@@ -12,6 +13,7 @@ CKeyFile::~CKeyFile() {
 }
 
 void CKeyFile::OpenKeyFile(const char* name, WORD keyLength, WORD keyFlag, WORD dataSet) {
+    teamcal::ListenForDamagedFiles();
     m_hKeyFile = kvapi_file_exists(dataSet, name) ? access_open_key_file(dataSet, name, keyLength, keyFlag)
                                                   : access_create_key_file(dataSet, name, keyLength, keyFlag);
 }

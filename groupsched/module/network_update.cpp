@@ -2,6 +2,7 @@
 
 #include "afx/cmdtarget.h"
 #include "groupsched/members/workgroup_members.h"
+#include "groupsched/module/damaged_file_box.h"
 #include "groupsched/module/module_state.h"
 #include "groupsched/module/network_timer.h"
 #include "groupsched/requests/request_queues.h"
@@ -40,6 +41,7 @@ void NetworkUpdate() {
         if (g_shownSchedules) g_shownSchedules->ReloadAllSchedules();
     }
     ENDSITELOCK();
+    ShowDamagedFileBox();
     ShowQueuedRequests();
     ShowResourceNotices();
 }

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "groupsched/filelayer/damage_report.h"
 #include "groupsched/module/host_interface/module_commands.h"
 #include "groupsched/module/host_interface/module_icons.h"
 #include "groupsched/module/host_interface/teamcal_resource_ids.h"
@@ -18,6 +19,7 @@ std::vector<layer::StringResource> MakeStrings() {
         {13, "A timer could not be created.  You will not be notified of group scheduling changes."},
         {IDS_MODULE_TITLE, "Group Scheduling"},
         {IDS_MODULE_NAME, "TEAMCAL"},
+        teamcal::kDamagedSiteFileString,
     };
     for (const ModuleCommand& command : ModuleCommands())
         if (command.prompt != nullptr) strings.push_back({command.id, command.prompt});

@@ -1,0 +1,126 @@
+// A damaged site file found by the network update is told to the user once a session, in one box
+// that names it, and the file is left as it was found.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "groupsched/appointments/workgroup_appointments.h"
+#include "groupsched/members/new_request_flag.h"
+#include "groupsched/module/network_update.h"
+#include "module_window.h"
+#include "script_checks.h"
+#include "site_user_host.h"
+#include "test_host.h"
+#include "win/recorder.h"
+#include "win/scripted_user.h"
+
+namespace {
+
+namespace script = layer::script;
+using testsupport::InChild;
+
+constexpr int kUpdates = 3;
+
+// A schedule view that shows the user's own day, so that each update reads the appointment files.
+class OwnDayShown : public teamcal::ShownSchedules {
+public:
+    void ReloadAllSchedules() override {
+        std::vector<WGAPPOINTMENT*> loaded;
+        LoadMemberAppointments(0, testsupport::kUser, 1000, loaded);
+        for (WGAPPOINTMENT* appointment : loaded) delete appointment;
+    }
+};
+
+struct Damage {
+    const char* what;
+    const char* file;
+    std::function<void(const std::string& path)> apply;
+};
+
+void OverwriteHeader(const std::string& path) {
+    std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+    file.write("not a header", 12);
+}
+void Empty(const std::string& path) { std::filesystem::resize_file(path, 0); }
+
+const Damage kDamages[] = {
+    {"member records without their header", "wgmember.fil", OverwriteHeader},
+    {"member names without their header", "wgmember.k1", OverwriteHeader},
+    {"an emptied member file", "wgmember.fil", Empty},
+    {"request records without their header", "wgreques.fil", OverwriteHeader},
+    {"an emptied invitee index", "wgreqinv.k1", Empty},
+    {"appointment records without their header", "wgappt.fil", OverwriteHeader},
+    {"an emptied appointment index", "wgappt.k1", Empty},
+};
+
+std::string FileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+class DamagedSiteFile : public testsupport::SiteUserTest, public testing::WithParamInterface<Damage> {
+protected:
+    void SetUp() override {
+        SiteUserTest::SetUp();
+        testsupport::MakeModuleWindow();
+        teamcal::RegisterShownSchedules(&shown_);
+        // One update with the flag raised makes every file that the updates read.
+        RaiseFlag();
+        teamcal::NetworkUpdate();
+        ASSERT_TRUE(script::Failures().empty());
+    }
+    void TearDown() override { teamcal::RegisterShownSchedules(nullptr); }
+
+    std::string SiteFile(const char* name) const { return site_.Site() + name; }
+    // Updates with the user's flag raised before each, so that each walks his requests too.
+    void RunUpdates() {
+        for (int update = 0; update < kUpdates; ++update) {
+            RaiseNewRequestFlag(0, testsupport::kUser);
+            teamcal::NetworkUpdate();
+        }
+    }
+
+    OwnDayShown shown_;
+};
+
+TEST_P(DamagedSiteFile, IsNamedInOneBoxAcrossUpdatesAndKeepsItsBytes) {
+    const Damage& damage = GetParam();
+    const std::string path = SiteFile(damage.file);
+    damage.apply(path);
+    const std::string damaged = FileBytes(path);
+    // Each child is one session of the module.
+    InChild([&] {
+        script::ExpectBox("The workgroup file " + path +
+                          " is damaged.  Ask your workgroup administrator to run Rebuild Files.")
+            .Then(script::Answer(IDOK));
+        layer::ClearRecording();
+        RunUpdates();
+        EXPECT_EQ(layer::RecordedOf("box").size(), 1u);
+    });
+    EXPECT_EQ(FileBytes(path), damaged);
+}
+
+void PrintTo(const Damage& d, std::ostream* out) { *out << d.what; }
+
+INSTANTIATE_TEST_SUITE_P(Damages, DamagedSiteFile, testing::ValuesIn(kDamages),
+                         [](const testing::TestParamInfo<Damage>& info) {
+                             std::string name;
+                             for (const char* p = info.param.what; *p; ++p) {
+                                 if (std::isalnum(static_cast<unsigned char>(*p))) name += *p;
+                             }
+                             return name;
+                         });
+
+TEST_F(DamagedSiteFile, AnIntactSiteShowsNoBox) {
+    InChild([&] {
+        layer::ClearRecording();
+        RunUpdates();
+        EXPECT_TRUE(layer::RecordedOf("box").empty());
+    });
+}
+
+}  // namespace
