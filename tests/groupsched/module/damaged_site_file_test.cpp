@@ -9,9 +9,12 @@
 #include <vector>
 
 #include "groupsched/appointments/workgroup_appointments.h"
+#include "groupsched/connection/connection_resources.h"
+#include "groupsched/filelayer/damage_report.h"
 #include "groupsched/members/new_request_flag.h"
 #include "groupsched/module/network_update.h"
 #include "module_window.h"
+#include "pump.h"
 #include "script_checks.h"
 #include "site_user_host.h"
 #include "test_host.h"
@@ -62,6 +65,10 @@ std::string FileBytes(const std::string& path) {
     return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
+std::string BoxText(const std::string& path) {
+    return "The workgroup file " + path + " is damaged.  Ask your workgroup administrator to run Rebuild Files.";
+}
+
 class DamagedSiteFile : public testsupport::SiteUserTest, public testing::WithParamInterface<Damage> {
 protected:
     void SetUp() override {
@@ -94,9 +101,7 @@ TEST_P(DamagedSiteFile, IsNamedInOneBoxAcrossUpdatesAndKeepsItsBytes) {
     const std::string damaged = FileBytes(path);
     // Each child is one session of the module.
     InChild([&] {
-        script::ExpectBox("The workgroup file " + path +
-                          " is damaged.  Ask your workgroup administrator to run Rebuild Files.")
-            .Then(script::Answer(IDOK));
+        script::ExpectBox(BoxText(path)).Then(script::Answer(IDOK));
         layer::ClearRecording();
         RunUpdates();
         EXPECT_EQ(layer::RecordedOf("box").size(), 1u);
@@ -121,6 +126,58 @@ TEST_F(DamagedSiteFile, AnIntactSiteShowsNoBox) {
         RunUpdates();
         EXPECT_TRUE(layer::RecordedOf("box").empty());
     });
+}
+
+// The module as the host loads it: its string table holds the box's text, and the host's own
+// update notices run the updates.
+class DamagedSiteFileInTheModule : public testsupport::SiteUserTest {};
+
+TEST_F(DamagedSiteFileInTheModule, IsNamedInOneBoxAcrossTheHostsUpdates) {
+    const std::string path = site_.Site() + "wgreques.fil";
+    {
+        std::ofstream(path, std::ios::binary) << "not a header, and not a record either";
+    }
+    const std::string damaged = FileBytes(path);
+    InChild([&] {
+        testsupport::TestHost host(SettingsFile(), Database());
+        ASSERT_TRUE(host.Loaded());
+        host.Open();
+        char table[200] = {};
+        LoadString(host.Library(), teamcal::kDamagedSiteFileString.id, table, sizeof table);
+        EXPECT_STREQ(table, teamcal::kDamagedSiteFileString.text) << "the module's string table holds the text";
+        script::ExpectBox(BoxText(path)).Then(script::Answer(IDOK));
+        ASSERT_TRUE(host.MakeWindow());
+        testsupport::PumpMessages();
+        layer::ClearRecording();
+        for (int update = 0; update < kUpdates; ++update) {
+            RaiseFlag();
+            EXPECT_EQ(host.Notify(UM_NETWORKUPDATE), 0u);
+            EXPECT_FALSE(FlagRaised()) << "the update ran";
+        }
+        EXPECT_EQ(layer::RecordedOf("box").size(), 1u);
+    });
+    EXPECT_EQ(FileBytes(path), damaged);
+}
+
+// A member file damaged before the log-in: the user cannot be found and cancels the log-in
+// dialog; the box follows the log-in, and the offline updates show no other.
+TEST_F(DamagedSiteFileInTheModule, IsNamedInOneBoxAfterALogInThatCouldNotFindTheUser) {
+    const std::string path = site_.Site() + "wgmember.k1";
+    std::filesystem::resize_file(path, 100);
+    const std::string damaged = FileBytes(path);
+    InChild([&] {
+        testsupport::TestHost host(SettingsFile(), Database());
+        ASSERT_TRUE(host.Loaded());
+        host.Open();
+        script::ExpectDialog(IDD_LOGIN).Click(IDCANCEL);
+        script::ExpectBox(BoxText(path)).Then(script::Answer(IDOK));
+        layer::ClearRecording();
+        ASSERT_TRUE(host.MakeWindow());
+        testsupport::PumpMessages();
+        for (int update = 0; update < kUpdates; ++update) EXPECT_EQ(host.Notify(UM_NETWORKUPDATE), 0u);
+        EXPECT_EQ(layer::RecordedOf("box").size(), 1u);
+    });
+    EXPECT_EQ(FileBytes(path), damaged);
 }
 
 }  // namespace
