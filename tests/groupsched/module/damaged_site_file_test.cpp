@@ -11,6 +11,7 @@
 #include "groupsched/appointments/workgroup_appointments.h"
 #include "groupsched/connection/connection_resources.h"
 #include "groupsched/filelayer/damage_report.h"
+#include "groupsched/filelayer/data_file.h"
 #include "groupsched/members/new_request_flag.h"
 #include "groupsched/module/network_update.h"
 #include "module_window.h"
@@ -49,6 +50,13 @@ void OverwriteHeader(const std::string& path) {
     file.write("not a header", 12);
 }
 void Empty(const std::string& path) { std::filesystem::resize_file(path, 0); }
+// A small key file's tree is its root page, after the 4 KiB header page: the file opens, and the
+// first search finds the damage.
+void ZeroRootPage(const std::string& path) {
+    std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+    file.seekp(4096);
+    file.write(std::string(4096, '\0').data(), 4096);
+}
 
 const Damage kDamages[] = {
     {"member records without their header", "wgmember.fil", OverwriteHeader},
@@ -56,6 +64,8 @@ const Damage kDamages[] = {
     {"an emptied member file", "wgmember.fil", Empty},
     {"request records without their header", "wgreques.fil", OverwriteHeader},
     {"an emptied invitee index", "wgreqinv.k1", Empty},
+    {"an invitee index whose root page is zeroed", "wgreqinv.k1", ZeroRootPage},
+    {"member names whose root page is zeroed", "wgmember.k1", ZeroRootPage},
     {"appointment records without their header", "wgappt.fil", OverwriteHeader},
     {"an emptied appointment index", "wgappt.k1", Empty},
 };
@@ -122,6 +132,18 @@ INSTANTIATE_TEST_SUITE_P(Damages, DamagedSiteFile, testing::ValuesIn(kDamages),
 
 TEST_F(DamagedSiteFile, AnIntactSiteShowsNoBox) {
     InChild([&] {
+        layer::ClearRecording();
+        RunUpdates();
+        EXPECT_TRUE(layer::RecordedOf("box").empty());
+    });
+}
+
+TEST_F(DamagedSiteFile, ADamagedFileOutsideTheSiteIsNotTheSitesToReport) {
+    const std::string path = teamcal::LocalDirectory() + "wgoffln.fil";
+    std::ofstream(path, std::ios::binary) << "not a header";
+    InChild([&] {
+        CDataFile local(path.c_str(), 64, 0);
+        EXPECT_EQ(local.DataHandle(), 0);
         layer::ClearRecording();
         RunUpdates();
         EXPECT_TRUE(layer::RecordedOf("box").empty());
