@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "groupsched/appointments/appointment_files.h"
 #include "groupsched/appointments/workgroup_appointments.h"
 #include "groupsched/connection/connection_resources.h"
 #include "groupsched/filelayer/damage_report.h"
@@ -136,6 +137,21 @@ TEST_F(DamagedSiteFile, AnIntactSiteShowsNoBox) {
         RunUpdates();
         EXPECT_TRUE(layer::RecordedOf("box").empty());
     });
+}
+
+// The notes file is the host library's: a file there that it cannot open is damaged, and is
+// neither made again nor written.
+TEST_F(DamagedSiteFile, ADamagedNotesFileIsNamedInOneBox) {
+    const std::string path = SiteFile("wgmemo.fil");
+    std::ofstream(path, std::ios::binary) << "not a header";
+    InChild([&] {
+        EXPECT_EQ(OpenMemoFile(site_.Site().c_str()), nullptr);
+        script::ExpectBox(BoxText(path)).Then(script::Answer(IDOK));
+        layer::ClearRecording();
+        RunUpdates();
+        EXPECT_EQ(layer::RecordedOf("box").size(), 1u);
+    });
+    EXPECT_EQ(FileBytes(path), "not a header");
 }
 
 TEST_F(DamagedSiteFile, ADamagedFileOutsideTheSiteIsNotTheSitesToReport) {
