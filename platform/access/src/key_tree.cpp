@@ -64,7 +64,8 @@ int KeyTree::Descend(const Entry& e, std::vector<Level>* path, std::uint32_t* le
 
 int KeyTree::ScanFrom(std::uint32_t leaf, std::size_t slot, PageBytes& leafBytes, Position* out) {
     // Each hop goes to a leaf not yet met on this walk: a chain that comes back to one loops.
-    std::unordered_set<std::uint32_t> met{leaf};
+    // The leaves met are kept from the first hop on, so a walk that stays on its leaf keeps none.
+    std::unordered_set<std::uint32_t> met;
     for (;;) {
         Node node(leafBytes, shape_.keyLength);
         if (slot < node.count()) {
@@ -72,6 +73,7 @@ int KeyTree::ScanFrom(std::uint32_t leaf, std::size_t slot, PageBytes& leafBytes
             return ACCESS_OK;
         }
         if (node.link() == 0) return ACCESS_NOT_FOUND;
+        if (met.empty()) met.insert(leaf);
         leaf = node.link();
         slot = 0;
         if (!met.insert(leaf).second) return ACCESS_DAMAGED;
