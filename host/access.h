@@ -93,8 +93,9 @@ int access_delete_key(WORD handle, LONG* recordNumber, const char* key);
 // The hook hears the system path of every file the engine finds damaged: a file refused at
 // opening because it lacks the engine's form, or a key file whose call answers ACCESS_DAMAGED.
 // From then on that key file handle refuses every change (ACCESS_DAMAGED), so an operation that
-// met the damage writes nothing more into the file. A null hook hears nothing.
+// met the damage writes nothing more into the file. A null hook hears nothing. The hook it
+// replaces is given back, so that a library that goes can take its own hook away.
 typedef void (*ACCESSDAMAGEHOOK)(const char* path);
-void access_set_damage_hook(ACCESSDAMAGEHOOK hook);
+ACCESSDAMAGEHOOK access_set_damage_hook(ACCESSDAMAGEHOOK hook);
 
 }  // extern "C"

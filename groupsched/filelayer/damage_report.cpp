@@ -28,6 +28,16 @@ std::string SiteFileName(const std::string& path, const std::string& sitePath) {
     return layer::MapPath(name.c_str()) == path ? name : "";
 }
 
+// Takes the report's hook away from the engine when this library goes (the module is unloaded,
+// the program ends), so that the engine never calls into code that is no longer there.
+struct HookRemover {
+    ~HookRemover() {
+        ACCESSDAMAGEHOOK hook = access_set_damage_hook(nullptr);
+        if (hook != NoteDamagedFile) access_set_damage_hook(hook);
+    }
+};
+const HookRemover g_hookRemover;
+
 }  // namespace
 
 void ListenForDamagedFiles() { access_set_damage_hook(NoteDamagedFile); }

@@ -153,7 +153,7 @@ int access_delete_key(WORD handle, LONG* recordNumber, const char* key) {
     return OnKeyFile(handle, [&](engine::KeyFile& file) { return file.Delete(*recordNumber, key); });
 }
 
-void access_set_damage_hook(ACCESSDAMAGEHOOK hook) { engine::SetDamageHook(hook); }
+ACCESSDAMAGEHOOK access_set_damage_hook(ACCESSDAMAGEHOOK hook) { return engine::SetDamageHook(hook); }
 
 }  // extern "C"
 

@@ -7,7 +7,11 @@ ACCESSDAMAGEHOOK g_hook = nullptr;
 
 }  // namespace
 
-void SetDamageHook(ACCESSDAMAGEHOOK hook) { g_hook = hook; }
+ACCESSDAMAGEHOOK SetDamageHook(ACCESSDAMAGEHOOK hook) {
+    ACCESSDAMAGEHOOK previous = g_hook;
+    g_hook = hook;
+    return previous;
+}
 
 void NoticeDamage(const std::string& path) {
     if (g_hook != nullptr) g_hook(path.c_str());

@@ -7,7 +7,8 @@
 
 namespace engine {
 
-void SetDamageHook(ACCESSDAMAGEHOOK hook);
+// The hook replaced.
+ACCESSDAMAGEHOOK SetDamageHook(ACCESSDAMAGEHOOK hook);
 // Tells the hook the file's path.
 void NoticeDamage(const std::string& path);
 

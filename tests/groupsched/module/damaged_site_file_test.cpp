@@ -15,6 +15,7 @@
 #include "groupsched/filelayer/data_file.h"
 #include "groupsched/members/new_request_flag.h"
 #include "groupsched/module/network_update.h"
+#include "host/access.h"
 #include "module_window.h"
 #include "pump.h"
 #include "script_checks.h"
@@ -195,6 +196,25 @@ TEST_F(DamagedSiteFileInTheModule, IsNamedInOneBoxAcrossTheHostsUpdates) {
         EXPECT_EQ(layer::RecordedOf("box").size(), 1u);
     });
     EXPECT_EQ(FileBytes(path), damaged);
+}
+
+TEST_F(DamagedSiteFileInTheModule, UnloadingTheModuleTakesItsHookAwayFromTheEngine) {
+    const std::string path = site_.Site() + "wgreques.fil";
+    std::ofstream(path, std::ios::binary) << "not a header";
+    InChild([&] {
+        testsupport::TestHost host(SettingsFile(), Database());
+        ASSERT_TRUE(host.Loaded());
+        host.Open();
+        script::ExpectBox(BoxText(path)).Then(script::Answer(IDOK));
+        ASSERT_TRUE(host.MakeWindow());
+        testsupport::PumpMessages();
+        RaiseFlag();
+        host.Notify(UM_NETWORKUPDATE);
+        host.Close();
+        host.Unload();
+        // A hook left behind would call into the unloaded library and end this process.
+        EXPECT_EQ(access_open_data_file(0, path.c_str(), 64), 0);
+    });
 }
 
 // A member file damaged before the log-in: the user cannot be found and cancels the log-in
