@@ -3,8 +3,6 @@
 
 #include <strings.h>
 
-#include <algorithm>
-
 namespace layer::profile {
 namespace {
 
@@ -96,34 +94,16 @@ std::vector<std::size_t> Document::EntriesOf(const Span& span, std::string_view 
     return found;
 }
 
-std::optional<std::string> Document::Value(std::string_view section, std::string_view key) const {
-    auto span = Find(section);
-    if (!span) return std::nullopt;
-    auto entries = EntriesOf(*span, key);
-    if (entries.empty()) return std::nullopt;
-    return std::string(EntryOf(lines_[entries.front()].text)->value);
-}
-
-std::vector<std::string> Document::SectionNames() const {
-    std::vector<std::string> names;
+Index Document::MakeIndex() const {
+    Index index;
     for (const Line& line : lines_) {
-        auto name = SectionOf(line.text);
-        if (!name) continue;
-        bool seen = std::any_of(names.begin(), names.end(),
-                                [&](const std::string& n) { return SameName(n, *name); });
-        if (!seen) names.emplace_back(*name);
+        if (auto name = SectionOf(line.text)) {
+            index.AddSection(*name);
+        } else if (auto entry = EntryOf(line.text)) {
+            index.AddEntry(entry->key, entry->value);
+        }
     }
-    return names;
-}
-
-std::vector<std::string> Document::Keys(std::string_view section) const {
-    std::vector<std::string> keys;
-    auto span = Find(section);
-    if (!span) return keys;
-    for (std::size_t i = span->header + 1; i < span->end; ++i) {
-        if (auto entry = EntryOf(lines_[i].text)) keys.emplace_back(entry->key);
-    }
-    return keys;
+    return index;
 }
 
 std::string Document::Newline() const {

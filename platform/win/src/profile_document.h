@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "profile_index.h"
+
 namespace layer::profile {
 
 class Document {
@@ -13,11 +15,8 @@ public:
     static Document Parse(std::string_view bytes);
     std::string Bytes() const;
 
-    // The trimmed, unquoted value of the first matching key of the first matching section.
-    std::optional<std::string> Value(std::string_view section, std::string_view key) const;
-    // Section names in file order, each once; keys of the first matching section in file order.
-    std::vector<std::string> SectionNames() const;
-    std::vector<std::string> Keys(std::string_view section) const;
+    // Its sections and entries for lookups: values trimmed and unquoted.
+    Index MakeIndex() const;
 
     void Set(std::string_view section, std::string_view key, std::string_view value);
     // Both return whether anything was removed.

@@ -1,4 +1,4 @@
-// Profile files on disk: read whole on every call, replaced whole by rename.
+// Profile files on disk: read whole, replaced whole by rename.
 #include "profile_file.h"
 
 #include <fcntl.h>
@@ -8,11 +8,8 @@
 
 #include <cerrno>
 
-#include "win/paths.h"
 
 namespace layer::profile {
-namespace {
-
 bool ReadAll(int fd, std::string& bytes) {
     char chunk[8192];
     for (;;) {
@@ -23,6 +20,8 @@ bool ReadAll(int fd, std::string& bytes) {
         bytes.append(chunk, static_cast<std::size_t>(n));
     }
 }
+
+namespace {
 
 bool WriteAll(int fd, const std::string& bytes) {
     std::size_t done = 0;
@@ -44,11 +43,6 @@ mode_t ModeFor(const std::string& path) {
 }
 
 }  // namespace
-
-std::optional<Document> Load(const char* fileName) {
-    if (fileName == nullptr) return Document{};
-    return LoadMapped(MapPath(fileName));
-}
 
 std::optional<Document> LoadMapped(const std::string& path) {
     int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);

@@ -8,10 +8,11 @@
 
 namespace layer::profile {
 
-// The document of the file a system name maps to: empty when the name is NULL or the file does
-// not exist, nullopt when it exists but cannot be read.
-std::optional<Document> Load(const char* fileName);
+// The document of the file at path: empty when the file does not exist, nullopt when it exists
+// but cannot be read.
 std::optional<Document> LoadMapped(const std::string& path);
+// Appends everything left to read from fd to bytes; false on a read error.
+bool ReadAll(int fd, std::string& bytes);
 // Writes bytes to a new file beside path and renames it over path, keeping path's mode.
 bool Replace(const std::string& path, const std::string& bytes);
 

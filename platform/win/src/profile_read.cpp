@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "profile_file.h"
+#include "profile_cache.h"
 #include "win/profile.h"
 
 namespace {
@@ -48,21 +48,31 @@ int ParseWord(const std::string& text) {
     return static_cast<std::int16_t>(static_cast<std::uint16_t>(value & 0xFFFF));
 }
 
+// A default loses its trailing blanks, as the system's does; NULL counts as "".
+std::string WithoutTrailingBlanks(LPCSTR text) {
+    std::string value = text ? text : "";
+    value.erase(value.find_last_not_of(" \t") + 1);
+    return value;
+}
+
 }  // namespace
 
 int WINAPI GetPrivateProfileString(LPCSTR section, LPCSTR key, LPCSTR defaultValue, LPSTR buffer,
                                    int size, LPCSTR fileName) {
     if (buffer == nullptr || size <= 0) return 0;
-    layer::profile::Document doc = layer::profile::Load(fileName).value_or(layer::profile::Document{});
-    if (section == nullptr) return CopyList(doc.SectionNames(), buffer, size);
-    if (key == nullptr) return CopyList(doc.Keys(section), buffer, size);
-    auto value = doc.Value(section, key);
-    return CopyValue(value ? *value : (defaultValue ? defaultValue : ""), buffer, size);
+    auto index = layer::profile::Indexed(fileName);
+    if (section == nullptr) return CopyList(index->SectionNames(), buffer, size);
+    if (key == nullptr) return CopyList(index->Keys(section), buffer, size);
+    auto value = index->Value(section, key);
+    return CopyValue(value ? *value : WithoutTrailingBlanks(defaultValue), buffer, size);
 }
 
 int WINAPI GetPrivateProfileInt(LPCSTR section, LPCSTR key, int defaultValue, LPCSTR fileName) {
-    if (section == nullptr || key == nullptr) return defaultValue;
-    auto doc = layer::profile::Load(fileName);
-    auto value = doc ? doc->Value(section, key) : std::nullopt;
+    if (section == nullptr || key == nullptr) {
+        // No key is named: the number the list of names starts with, as the string call gives it.
+        char list[64];
+        return ParseWord(std::string(list, GetPrivateProfileString(section, key, "", list, sizeof list, fileName)));
+    }
+    auto value = layer::profile::Indexed(fileName)->Value(section, key);
     return value ? ParseWord(*value) : defaultValue;
 }

@@ -69,6 +69,22 @@ const ProfileCase kCases[] = {
      "x\0"s, kSettings},
     {"NULL default reads as empty", kSettings, Call::GetString, "Corvan Mail", "Absent", nullptr, 0, 64, 0,
      "\0"s, kSettings},
+    {"a default loses its trailing blanks", kSettings, Call::GetString, "Corvan Mail", "Absent", "default  ", 0,
+     64, 7, "default\0"s, kSettings},
+    {"a default loses trailing tabs too but keeps leading blanks", std::nullopt, Call::GetString, "A", "k",
+     "  x y \t ", 0, 64, 5, "  x y\0"s, std::nullopt},
+    {"a default of blanks reads as empty", kSettings, Call::GetString, "Nowhere", "k", "   ", 0, 64, 0, "\0"s,
+     kSettings},
+    {"a blank default cut to the buffer loses its blanks first", kSettings, Call::GetString, "Nowhere", "k",
+     "ab    ", 0, 4, 2, "ab\0"s, kSettings},
+    {"an integer read naming no section and no key gives 0", kSettings, Call::GetInt, nullptr, nullptr,
+     nullptr, 9, 0, 0, "", kSettings},
+    {"an integer read naming no key gives 0", kSettings, Call::GetInt, "Corvan Mail", nullptr, nullptr, 9, 0, 0,
+     "", kSettings},
+    {"an integer read naming no key of a missing file gives 0", std::nullopt, Call::GetInt, "A", nullptr,
+     nullptr, 9, 0, 0, "", std::nullopt},
+    {"an integer read naming no section reads the first section name", "[12 Monkeys]\nk=1\n", Call::GetInt,
+     nullptr, nullptr, nullptr, 9, 0, 12, "", "[12 Monkeys]\nk=1\n"},
     {"missing key gives the integer default as is", kSettings, Call::GetInt, "Corvan Mail", "Absent", nullptr,
      -3, 0, -3, "", kSettings},
     {"missing section gives the integer default", kSettings, Call::GetInt, "Nowhere", "LastSortFiled",
@@ -122,6 +138,18 @@ const ProfileCase kCases[] = {
      SettingsWith("Junk=abc\n", "")},
     {"deleting a missing key changes nothing", kSettings, Call::Write, "Corvan Mail", "Absent", nullptr, 0, 0,
      TRUE, "", kSettings},
+    {"deleting a missing section changes nothing", kSettings, Call::Write, "Nowhere", nullptr, nullptr, 0, 0,
+     TRUE, "", kSettings},
+    {"deleting a key of a missing file leaves an empty file", std::nullopt, Call::Write, "A", "k", nullptr, 0, 0,
+     TRUE, "", ""},
+    {"deleting a section of a missing file leaves an empty file", std::nullopt, Call::Write, "A", nullptr,
+     nullptr, 0, 0, TRUE, "", ""},
+    {"writing the value a key reads already leaves its line as it is", kSettings, Call::Write, "corvan mail",
+     "lastmsgindex", "-1", 0, 0, TRUE, "", kSettings},
+    {"writing a value with blanks the line does not read rewrites it", kSettings, Call::Write, "Corvan Mail",
+     "LastMsgIndex", " -1", 0, 0, TRUE, "", SettingsWith("  LastMsgIndex = -1 \n", "LastMsgIndex= -1\n")},
+    {"writing a quoted value's text keeps the quotes", kSettings, Call::Write, "Corvan Mail", "Quoted",
+     "  spaced  ", 0, 0, TRUE, "", kSettings},
     {"a NULL key deletes the section", kSettings, Call::Write, "corvan mail", nullptr, nullptr, 0, 0, TRUE,
      "", "; Corvan Mail settings\n[SDKModules]\nModule#1=TEAMCAL.DLL\nModule#2=CRVMAIL.DLL\n"},
     {"deleting the last section", kSettings, Call::Write, "SDKModules", nullptr, nullptr, 0, 0, TRUE, "",
@@ -244,6 +272,9 @@ TEST(Profile, NullFileNameReadsDefaultsAndCannotBeWritten) {
     char buffer[16];
     EXPECT_EQ(GetPrivateProfileString("A", "k", "dflt", buffer, sizeof buffer, nullptr), 4);
     EXPECT_STREQ(buffer, "dflt");
+    EXPECT_EQ(GetPrivateProfileString("A", "k", "dflt ", buffer, sizeof buffer, nullptr), 4);
+    EXPECT_EQ(GetPrivateProfileInt("A", "k", 5, nullptr), 5);
+    EXPECT_EQ(GetPrivateProfileInt(nullptr, nullptr, 5, nullptr), 0);
     EXPECT_FALSE(WritePrivateProfileString("A", "k", "v", nullptr));
 }
 
