@@ -1,10 +1,11 @@
-// Test main: every test starts on a fresh layer state and the virtual clock, and a test whose
-// scripted user met a problem it did not check fails the run.
+// Test main: every test starts on a fresh layer state and the virtual clock, keeping drawing logs,
+// and a test whose scripted user met a problem it did not check fails the run.
 #include <gtest/gtest.h>
 
 #include <cstdio>
 
 #include "script_checks.h"
+#include "win/gdi_log.h"
 #include "win/layer.h"
 #include "win/scripted_user.h"
 
@@ -16,6 +17,7 @@ class FreshLayerPerTest : public testing::EmptyTestEventListener {
     void OnTestStart(const testing::TestInfo&) override {
         layer::Reset();
         layer::UseVirtualClock();
+        layer::KeepDrawingLogs(true);
     }
     void OnTestEnd(const testing::TestInfo& info) override {
         std::string problems = testsupport::ScriptProblems();

@@ -22,6 +22,9 @@ std::map<Target, std::deque<DrawingRecord>>& Logs() {
     return logs;
 }
 
+// Off until someone asks: a program that nobody inspects draws without keeping records.
+bool g_keepLogs = false;
+
 const ResetPart reset{[] { Logs().clear(); }};
 
 bool Alive(const Target& t) {
@@ -50,6 +53,7 @@ std::vector<DrawingRecord> Read(const Target& t) {
 }  // namespace
 
 void AppendToLog(HDC hdc, const DeviceContext& dc, DrawingRecord record) {
+    if (!g_keepLogs) return;
     auto& logs = Logs();
     for (auto it = logs.begin(); it != logs.end();) it = Alive(it->first) ? std::next(it) : logs.erase(it);
     const DcState& s = dc.state;
@@ -82,6 +86,11 @@ std::string DrawingRecord::Describe() const {
     out << std::hex << " text=#" << textColor << " bk=#" << bkColor << std::dec << " bkMode=" << bkMode
         << " rop2=" << rop2 << " pen=" << pen.value() << " brush=" << brush.value() << " font=" << font.value();
     return out.str();
+}
+
+void KeepDrawingLogs(bool keep) {
+    gdi::g_keepLogs = keep;
+    if (!keep) gdi::Logs().clear();
 }
 
 std::vector<DrawingRecord> DrawingLog(HWND window) { return gdi::Read({TargetKind::Window, window.value()}); }

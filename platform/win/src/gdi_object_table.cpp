@@ -87,3 +87,9 @@ int GetObject(HGDIOBJ handle, int size, LPVOID out) {
         },
         o->object);
 }
+
+namespace layer {
+
+std::size_t LiveGdiObjects() { return gdi::Table().size(); }
+
+}  // namespace layer

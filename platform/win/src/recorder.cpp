@@ -69,8 +69,11 @@ void Record(RecordedEvent event) { record::Add(std::move(event)); }
 namespace record {
 void Add(RecordedEvent event) {
     event.atMs = TickMs();
-    State().events.push_back(event);
-    if (State().sink) State().sink(State().events.back());
+    if (State().sink) {
+        State().sink(event);
+        return;
+    }
+    State().events.push_back(std::move(event));
 }
 
 void Event(const std::string& kind, HWND window, const std::string& text, DWORD flags, LONG_PTR value) {

@@ -1,6 +1,7 @@
-// The drawing log: every drawing call appends what it was asked to do, with the drawing state of
-// its context, to the log of the window (or bitmap, or the screen) it drew on, so that tests can
-// assert on what was drawn without reading pixels.
+// The drawing log: while logs are kept, every drawing call appends what it was asked to do, with
+// the drawing state of its context, to the log of the window (or bitmap, or the screen) it drew
+// on, so that tests can assert on what was drawn without reading pixels. A program keeps none, so
+// that its memory does not grow with what it draws.
 #pragma once
 
 #include <string>
@@ -28,6 +29,9 @@ struct DrawingRecord {
     std::string Describe() const;
 };
 
+// Starts or stops keeping logs (off when the process starts; a reset leaves it as it is). Stopping
+// throws away the logs kept so far.
+void KeepDrawingLogs(bool keep);
 // The log of a window's client, paint and window contexts (oldest first).
 std::vector<DrawingRecord> DrawingLog(HWND window);
 // The log of memory contexts that drew into a bitmap.

@@ -2,6 +2,8 @@
 // stock objects, and the system colours.
 #pragma once
 
+#include <cstddef>
+
 #include "win/types.h"
 
 // Stock objects for GetStockObject.
@@ -237,3 +239,8 @@ int GetObject(HGDIOBJ object, int size, LPVOID out);
 COLORREF GetSysColor(int index);
 // A brush of the system colour, owned by the system (never deleted).
 HBRUSH GetSysColorBrush(int index);
+
+namespace layer {
+// The number of drawing objects alive in this process, stock ones included, for leak checks.
+std::size_t LiveGdiObjects();
+}  // namespace layer

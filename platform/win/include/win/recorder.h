@@ -1,6 +1,6 @@
 // What the layer saw happen, in order: message boxes with their answers, beeps, help calls, cursor
 // changes, status texts, debug output, modal loops and script failures. Tests assert on it; headless
-// runs write it out as their transcript.
+// runs write it out as their transcript instead of keeping it.
 #pragma once
 
 #include <cstdint>
@@ -28,7 +28,8 @@ std::vector<RecordedEvent> RecordedOf(const std::string& kind);
 void ClearRecording();
 // One transcript line per event.
 std::string TranscriptLine(const RecordedEvent& event);
-// Receives every event as it is recorded (headless programs print their transcript with it).
+// Receives every event as it is recorded, in place of the recording (headless programs print
+// their transcript with it and keep nothing, so that a long run does not grow).
 void SetRecordingSink(std::function<void(const RecordedEvent&)> sink);
 // Adds an event of a program's own (a host's status bar text, its module loading) to the
 // recording, stamped with the layer's clock.
