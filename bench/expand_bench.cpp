@@ -10,6 +10,7 @@
 #include <string>
 
 #include "afx/afxwin.h"
+#include "bench_directory.h"
 #include "groupsched/members/workgroup_members.h"
 #include "groupsched/module/host_handles.h"
 #include "groupsched/module/module_state.h"
@@ -55,9 +56,7 @@ std::string MemberName(int i) {
 class MembersSite {
 public:
     explicit MembersSite(int members) {
-        char pattern[] = "/tmp/expand-bench-XXXXXX";
-        if (::mkdtemp(pattern) == nullptr) std::abort();
-        root_ = pattern;
+        root_ = MakeBenchDirectory("expand-bench");
         for (const char* dir : {"site", "local", "host"}) std::filesystem::create_directory(root_ / dir);
         const std::string site = (root_ / "site").string() + "/";
         teamcal::SetHostSettingsFile((root_ / "TORVEX.INI").string());

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "bench_directory.h"
 #include "bench_keys.h"
 #include "key_store.h"
 
@@ -30,12 +31,7 @@ const StoreKind kStores[] = {
 
 class Scratch {
 public:
-    Scratch() {
-        const char* tmp = std::getenv("TMPDIR");
-        std::string pattern = std::string(tmp != nullptr ? tmp : "/tmp") + "/key-file-bench-XXXXXX";
-        if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-        root_ = pattern;
-    }
+    Scratch() : root_(MakeBenchDirectory("key-file-bench")) {}
     ~Scratch() {
         std::error_code ignored;
         std::filesystem::remove_all(root_, ignored);

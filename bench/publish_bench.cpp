@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "bench_directory.h"
 #include "groupsched/module/module_state.h"
 #include "groupsched/workgroup.h"
 #include "host/kvhost.h"
@@ -19,9 +20,7 @@ constexpr LONG kToday = 738000;
 class PublishingSite {
 public:
     explicit PublishingSite(int appointments) {
-        char pattern[] = "/tmp/publish-bench-XXXXXX";
-        if (::mkdtemp(pattern) == nullptr) std::abort();
-        root_ = pattern;
+        root_ = MakeBenchDirectory("publish-bench");
         std::filesystem::create_directory(root_ / "site");
         std::filesystem::create_directory(root_ / "local");
         std::filesystem::create_directory(root_ / "host");
