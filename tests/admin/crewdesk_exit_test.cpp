@@ -10,7 +10,7 @@
 namespace {
 
 using testsupport::AddWorkgroupScript;
-using testsupport::kFileNewScript;
+using testsupport::FileNewScript;
 using testsupport::kFileOpenScript;
 using testsupport::OtherProcessGetsSiteLock;
 using testsupport::ProgramRun;
@@ -18,7 +18,7 @@ using testsupport::ProgramRun;
 using CrewdeskExit = testsupport::CrewdeskRun;
 
 TEST_F(CrewdeskExit, ASiteOpenedWithFileOpenIsLeftCleanlyAndUnlocked) {
-    ProgramRun made = RunScript("new", std::string(kFileNewScript) + AddWorkgroupScript("Sales"));
+    ProgramRun made = RunScript("new", FileNewScript() + AddWorkgroupScript("Sales"));
     ASSERT_EQ(made.exitCode, 0) << made.out << made.err;
     const struct {
         const char* name;

@@ -14,7 +14,7 @@ namespace {
 
 using testsupport::AddWorkgroupScript;
 using testsupport::kBusyLoginText;
-using testsupport::kFileNewScript;
+using testsupport::FileNewScript;
 using testsupport::kFileOpenScript;
 using testsupport::ProgramRun;
 
@@ -31,9 +31,9 @@ TEST_F(CrewdeskRefusedOpen, CancellingAtTheBusySiteLeavesTheFormEmpty) {
     // Site A is the working directory; site B is its subdirectory "depot".
     const std::string siteB = root.Site() + "depot/";
     std::filesystem::create_directory(siteB);
-    ProgramRun madeA = RunScript("new-a", std::string(kFileNewScript) + AddWorkgroupScript("Sales") + kAddAnnScript);
+    ProgramRun madeA = RunScript("new-a", FileNewScript() + AddWorkgroupScript("Sales") + kAddAnnScript);
     ASSERT_EQ(madeA.exitCode, 0) << madeA.out << madeA.err;
-    ProgramRun madeB = RunScript("new-b", std::string(kFileNewScript) + AddWorkgroupScript("Depot"), siteB);
+    ProgramRun madeB = RunScript("new-b", FileNewScript() + AddWorkgroupScript("Depot"), siteB);
     ASSERT_EQ(madeB.exitCode, 0) << madeB.out << madeB.err;
 
     // Another administrator has site B open.

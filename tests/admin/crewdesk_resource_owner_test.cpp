@@ -10,7 +10,7 @@
 
 namespace {
 
-using testsupport::kFileNewScript;
+using testsupport::FileNewScript;
 using testsupport::kFileOpenScript;
 using testsupport::ProgramRun;
 
@@ -40,7 +40,7 @@ std::string StoredOwner(const std::string& site, const char* resource) {
 TEST_F(CrewdeskResourceOwner, TheOwnerIsTheUserOfExactlyTheStoredName) {
     // Hall is owned by "BOB", who is no user any more; Projector by "Bob" and Van by "bob", who
     // both are.
-    const std::string setup = std::string(kFileNewScript) + AddUserScript("BOB") + AddResourceScript("Hall") +
+    const std::string setup = FileNewScript() + AddUserScript("BOB") + AddResourceScript("Hall") +
                               RenameUserScript("BOB", "Bob") + AddResourceScript("Projector") +
                               RenameUserScript("Bob", "bob") + AddResourceScript("Van") + AddUserScript("Bob");
     ProgramRun made = RunScript("setup", setup);

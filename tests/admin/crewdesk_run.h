@@ -14,17 +14,20 @@
 
 namespace testsupport {
 
-// File New in the directory crewdesk starts in, with the administrator password "crewdesk".
-inline constexpr char kFileNewScript[] =
-    "menu \"File/New...\"\n"
-    "filedialog 1536 \"Create Group Files\"\n"
-    "  click 1\n"
-    "end\n"
-    "dialog 122 \"Create Administrator Password\"\n"
-    "  type 1033 \"crewdesk\"\n"
-    "  type 1104 \"crewdesk\"\n"
-    "  click 1\n"
-    "end\n";
+// File New, with the administrator password "crewdesk", in the directory the chooser shows after
+// the chooser lines (none: the directory crewdesk starts in).
+inline std::string FileNewScript(const std::string& chooserLines = "") {
+    return "menu \"File/New...\"\n"
+           "filedialog 1536 \"Create Group Files\"\n" +
+           chooserLines +
+           "  click 1\n"
+           "end\n"
+           "dialog 122 \"Create Administrator Password\"\n"
+           "  type 1033 \"crewdesk\"\n"
+           "  type 1104 \"crewdesk\"\n"
+           "  click 1\n"
+           "end\n";
+}
 
 // File Open of the directory the chooser shows, with the password File New gave it.
 inline constexpr char kFileOpenScript[] =

@@ -25,7 +25,7 @@ using CrewdeskScriptTest = testsupport::CrewdeskRun;
 TEST_F(CrewdeskScriptTest, FileNewMakesTheSiteWithAWorkgroupAndAnAssignedUser) {
     const std::string picture = File("crewdesk.png");
     const std::string script =
-        "check menu \"File/New...\" enabled\n" + std::string(testsupport::kFileNewScript) +
+        "check menu \"File/New...\" enabled\n" + testsupport::FileNewScript() +
         testsupport::AddWorkgroupScript("Sales") +
         "check control 1022 list \"Sales\"\n"
         "menu \"Member/Add/User...\"\n"

@@ -80,9 +80,9 @@ TEST(HostLibraries, DragFormatsAndMessagesAreFixedDistinctAndRegisteredStyle) {
 
 TEST(HostLibraries, ModulePathIsTheUsersDirectoryBeforeItsLastElevenCharacters) {
     char path[256];
-    kvhost_set_user_directory("/tmp/some user");
+    kvhost_set_user_directory("/users/some user");
     const int length = kvapi_module_path(HINSTANCE{}, "EMAIL.DLL", path, sizeof path);
-    EXPECT_EQ(std::string(path), "/tmp/some user/EMAIL   DLL");
+    EXPECT_EQ(std::string(path), "/users/some user/EMAIL   DLL");
     EXPECT_EQ(length, static_cast<int>(std::string(path).size()));
     EXPECT_EQ(kvapi_module_path(HINSTANCE{}, "email.ini", path, 5), 4) << "cut to the buffer";
     EXPECT_EQ(std::string(path).size(), 4u);
