@@ -56,18 +56,6 @@ TEST_F(CrewdeskScriptTest, FileNewMakesTheSiteWithAWorkgroupAndAnAssignedUser) {
     EXPECT_EQ(FileText(picture).substr(0, 8), "\x89PNG\r\n\x1a\n");
 }
 
-// File New making the site in the working directory with the administrator password.
-constexpr const char* kFileNew =
-    "menu \"File/New...\"\n"
-    "filedialog 1536\n"
-    "  click 1\n"
-    "end\n"
-    "dialog 122\n"
-    "  type 1033 \"crewdesk\"\n"
-    "  type 1104 \"crewdesk\"\n"
-    "  click 1\n"
-    "end\n";
-
 TEST_F(CrewdeskScriptTest, TheDirectoryChoosersControlsAreCheckedInsideItsBlock) {
     const std::string script =
         "menu \"File/New...\"\n"
@@ -82,7 +70,7 @@ TEST_F(CrewdeskScriptTest, TheDirectoryChoosersControlsAreCheckedInsideItsBlock)
 }
 
 TEST_F(CrewdeskScriptTest, CtrlWPressesTheAddWorkgroupAccelerator) {
-    const std::string script = std::string(kFileNew) +
+    const std::string script = testsupport::FileNewScript() +
                                "key w ctrl\n"
                                "dialog 121\n"
                                "  type 1000 \"Sales\"\n"
@@ -101,7 +89,7 @@ TEST_F(CrewdeskScriptTest, CtrlWPressesTheAddWorkgroupAccelerator) {
 TEST_F(CrewdeskScriptTest, MenuChecksSeeTheStateTheEnablingRulesGiveNow) {
     const std::string script = "check menu \"Workgroup/Add...\" grayed\n"
                                "check menu \"Workgroup/Edit...\" grayed\n" +
-                               std::string(kFileNew) +
+                               testsupport::FileNewScript() +
                                "check menu \"Workgroup/Add...\" enabled\n"
                                "check menu \"Workgroup/Edit...\" grayed\n"
                                "menu \"Workgroup/Add...\"\n"
