@@ -14,8 +14,8 @@
 #include "admin/frame/admin_win.h"
 #include "admin/view/workgroup_view.h"
 #include "crewdesk_options.h"
-#include "script.h"
-#include "script_runner.h"
+#include "script/script.h"
+#include "script/script_runner.h"
 #include "win/windows.h"
 #ifdef CREWDESK_X11_DISPLAY
 #include "win/x11_display.h"

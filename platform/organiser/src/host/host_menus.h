@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "host_module.h"
-#include "menu_path.h"
+#include "script/menu_path.h"
 
 namespace corvan {
 

@@ -1,5 +1,5 @@
 // Host scripts: the script language of docs/host-script.md on the organiser's frame, with the
-// host's own top-level lines besides the common ones of script.h:
+// host's own top-level lines besides the common ones of script/script.h:
 //
 //   open 1 | open "Group Scheduling"      close
 //   help 1003 | help "View/Inbox"         date 2025-03-14
@@ -13,7 +13,7 @@
 #include <memory>
 #include <string>
 
-#include "script.h"
+#include "script/script.h"
 
 namespace corvan {
 

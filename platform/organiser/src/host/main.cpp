@@ -14,7 +14,7 @@
 #include "host_options.h"
 #include "host_script.h"
 #include "organiser_host.h"
-#include "script_runner.h"
+#include "script/script_runner.h"
 #include "win/windows.h"
 #ifdef CORVAN_X11_DISPLAY
 #include "win/x11_display.h"

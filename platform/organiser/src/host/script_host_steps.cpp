@@ -8,7 +8,7 @@
 #include "host/kvhost.h"
 #include "host_script.h"
 #include "organiser_host.h"
-#include "script_actions.h"
+#include "script/script_actions.h"
 #include "win/windows.h"
 
 namespace corvan {

@@ -1,5 +1,5 @@
 // Menu paths and the plain texts of menu items.
-#include "menu_path.h"
+#include "script/menu_path.h"
 
 #include <algorithm>
 #include <cctype>

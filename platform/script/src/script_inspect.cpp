@@ -4,8 +4,8 @@
 #include <functional>
 #include <vector>
 
-#include "menu_path.h"
-#include "script_actions.h"
+#include "script/menu_path.h"
+#include "script/script_actions.h"
 #include "win/gdi_screen.h"
 #include "win/windows.h"
 

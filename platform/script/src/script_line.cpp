@@ -1,5 +1,5 @@
 // Splitting and reading script lines.
-#include "script_line.h"
+#include "script/script_line.h"
 
 #include <cctype>
 

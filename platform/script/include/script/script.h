@@ -24,7 +24,7 @@
 #include <string>
 #include <vector>
 
-#include "script_line.h"
+#include "script/script_line.h"
 #include "win/scripted_user.h"
 
 namespace uiscript {

@@ -3,8 +3,8 @@
 #include <sstream>
 #include <utility>
 
-#include "script.h"
-#include "script_actions.h"
+#include "script/script.h"
+#include "script/script_actions.h"
 
 namespace uiscript {
 namespace {

@@ -1,5 +1,5 @@
 // The headless scripted session's loop and report.
-#include "script_runner.h"
+#include "script/script_runner.h"
 
 #include <cstdio>
 #include <string>

@@ -2,8 +2,8 @@
 // active window, and the clock.
 #include <utility>
 
-#include "menu_path.h"
-#include "script_actions.h"
+#include "script/menu_path.h"
+#include "script/script_actions.h"
 #include "win/windows.h"
 
 namespace uiscript {

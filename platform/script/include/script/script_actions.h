@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "script.h"
+#include "script/script.h"
 
 namespace uiscript {
 

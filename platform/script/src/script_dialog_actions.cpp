@@ -3,7 +3,7 @@
 #include <cctype>
 #include <utility>
 
-#include "script_actions.h"
+#include "script/script_actions.h"
 #include "win/windows.h"
 
 namespace uiscript {
