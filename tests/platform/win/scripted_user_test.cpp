@@ -89,6 +89,19 @@ TEST_F(ScriptedUser, PicksListItemsOutOfViewAndExtendsWithShift) {
     EXPECT_SCRIPT_DONE();
 }
 
+TEST_F(ScriptedUser, ControlAddsAnItemApartFromTheSelectedOne) {
+    script::ExpectDialog(kPickDialog)
+        .Then(script::SelectItem(kPeople, 1))
+        .Then(script::Wait(1000))
+        .Then(script::SelectItem(kPeople, 3, script::kControl))
+        .Inspect("items 1 and 3 selected, 2 left out", [](HWND dialog) {
+            EXPECT_EQ(Selected(dialog), (std::vector<int>{1, 3}));
+        })
+        .Click(IDOK);
+    EXPECT_EQ(RunPick(), IDOK);
+    EXPECT_SCRIPT_DONE();
+}
+
 TEST_F(ScriptedUser, DoubleClickOnAnItemReachesTheOwner) {
     script::ExpectDialog(kPickDialog).Then(script::DoubleClickItem(kPeople, 3));
     EXPECT_EQ(RunPick(), 1003);
