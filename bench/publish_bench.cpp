@@ -8,8 +8,8 @@
 #include <fstream>
 
 #include "bench_directory.h"
-#include "groupsched/module/module_state.h"
-#include "groupsched/workgroup.h"
+#include "groupsched/data/state/module_state.h"
+#include "groupsched/data/workgroup.h"
 #include "host/kvhost.h"
 #include "win/layer.h"
 

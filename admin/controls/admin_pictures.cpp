@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "admin/app/admin_ids.h"
-#include "groupsched/picture_dib.h"
+#include "groupsched/core/picture_dib.h"
 
 namespace {
 

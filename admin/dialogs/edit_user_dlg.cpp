@@ -6,7 +6,7 @@
 #include "admin/dialogs/admin_dialog_resources.h"
 #include "admin/dialogs/owner_warning.h"
 #include "admin/dialogs/typed_name.h"
-#include "groupsched/members/member_passwords.h"
+#include "groupsched/data/members/member_passwords.h"
 
 namespace {
 

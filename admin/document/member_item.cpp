@@ -1,6 +1,6 @@
 #include "admin/document/member_item.h"
 
-#include "groupsched/records/fixed_text.h"
+#include "groupsched/data/records/fixed_text.h"
 
 void AppendMemberItem(CPtrArray& items, const std::string& name, SHORT type) {
     auto* item = new SMemberItem{};

@@ -1,7 +1,7 @@
 #include "admin/document/site_members.h"
 
-#include "groupsched/members/member_files.h"
-#include "groupsched/members/workgroup_iterator.h"
+#include "groupsched/data/members/member_files.h"
+#include "groupsched/data/members/workgroup_iterator.h"
 
 std::vector<SiteMember> ReadSiteMembers(const std::string& sitePath) {
     std::vector<SiteMember> members;

@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "groupsched/site/site_lock.h"
-#include "groupsched/site/site_status.h"
+#include "groupsched/data/site/site_lock.h"
+#include "groupsched/data/site/site_status.h"
 
 IMPLEMENT_DYNCREATE(CWorkgroupDoc, CDocument)
 

@@ -17,7 +17,7 @@
 #include "admin/document/admin_result_codes.h"
 #include "admin/document/member_item.h"
 #include "afx/docview.h"
-#include "groupsched/records/wg_member.h"
+#include "groupsched/data/records/wg_member.h"
 
 class CWorkgroupDoc : public CDocument {
     DECLARE_DYNCREATE(CWorkgroupDoc)

@@ -5,7 +5,7 @@
 
 #include "admin/document/site_members.h"
 #include "admin/document/workgroup_doc.h"
-#include "groupsched/workgroups/member_list.h"
+#include "groupsched/data/workgroups/member_list.h"
 
 void CWorkgroupDoc::AppendMembers(CPtrArray* items, const char* workgroup, Selection selection) {
     if (!items || !workgroup || !SiteReachable()) return;

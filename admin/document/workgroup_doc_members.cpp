@@ -7,13 +7,13 @@
 
 #include "admin/document/admin_names.h"
 #include "admin/document/site_members.h"
-#include "groupsched/workgroups/workgroup_name_walk.h"
+#include "groupsched/data/workgroups/workgroup_name_walk.h"
 #include "admin/document/workgroup_doc.h"
-#include "groupsched/appointments/workgroup_appointments.h"
-#include "groupsched/members/member_passwords.h"
-#include "groupsched/members/workgroup_members.h"
-#include "groupsched/records/wg_appointment.h"
-#include "groupsched/workgroups/member_list.h"
+#include "groupsched/data/appointments/workgroup_appointments.h"
+#include "groupsched/data/members/member_passwords.h"
+#include "groupsched/data/members/workgroup_members.h"
+#include "groupsched/data/records/wg_appointment.h"
+#include "groupsched/data/workgroups/member_list.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "admin/document/admin_names.h"
-#include "groupsched/workgroups/workgroup_name_walk.h"
+#include "groupsched/data/workgroups/workgroup_name_walk.h"
 #include "admin/document/workgroup_doc.h"
-#include "groupsched/members/workgroup_members.h"
+#include "groupsched/data/members/workgroup_members.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include "admin/dialogs/enter_admin_password_dlg.h"
 #include "admin/frame/admin_win.h"
 #include "admin/frame/admin_win_texts.h"
-#include "groupsched/connection/site_connection.h"
-#include "groupsched/site/site_status.h"
+#include "groupsched/data/connection/site_connection.h"
+#include "groupsched/data/site/site_status.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "command_line/command_line.h"
-#include "groupsched/day_numbers.h"
+#include "groupsched/core/day_numbers.h"
 #include "schedule_report.h"
 #include "session_homes.h"
 

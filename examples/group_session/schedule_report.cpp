@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <string>
 
-#include "groupsched/records/fixed_text.h"
-#include "groupsched/settings/workgroup_names.h"
+#include "groupsched/data/records/fixed_text.h"
+#include "groupsched/data/settings/workgroup_names.h"
 #include "host/access.h"
 #include "host/kvapi.h"
 #include "host/kvhost.h"

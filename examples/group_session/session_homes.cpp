@@ -3,13 +3,13 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "groupsched/connection/saved_login.h"
-#include "groupsched/members/member_passwords.h"
-#include "groupsched/members/workgroup_members.h"
-#include "groupsched/settings/access_passwords.h"
-#include "groupsched/settings/group_settings.h"
-#include "groupsched/settings/site_path.h"
-#include "groupsched/settings/workgroup_names.h"
+#include "groupsched/data/connection/saved_login.h"
+#include "groupsched/data/members/member_passwords.h"
+#include "groupsched/data/members/workgroup_members.h"
+#include "groupsched/data/settings/access_passwords.h"
+#include "groupsched/data/settings/group_settings.h"
+#include "groupsched/data/settings/site_path.h"
+#include "groupsched/data/settings/workgroup_names.h"
 
 namespace {
 

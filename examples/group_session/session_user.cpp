@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "groupsched/appointments/workgroup_appointments.h"
-#include "groupsched/module/module_state.h"
+#include "groupsched/data/appointments/workgroup_appointments.h"
+#include "groupsched/data/state/module_state.h"
 #include "host/kvhost.h"
 
 ActiveUser::ActiveUser(const std::string& home) {

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "groupsched/appointments/workgroup_appointments.h"
+#include "groupsched/data/appointments/workgroup_appointments.h"
 #include "groupsched/requests/host_group_appointment.h"
 #include "groupsched/requests/request_memos.h"
 #include "host/kvapi.h"

@@ -1,8 +1,8 @@
 #include "groupsched/requests/applied_appointment.h"
 
-#include "groupsched/appointments/workgroup_appointments.h"
-#include "groupsched/module/module_state.h"
-#include "groupsched/records/fixed_text.h"
+#include "groupsched/data/appointments/workgroup_appointments.h"
+#include "groupsched/data/records/fixed_text.h"
+#include "groupsched/data/state/module_state.h"
 #include "groupsched/requests/applied_requests.h"
 #include "groupsched/requests/host_group_appointment.h"
 #include "groupsched/requests/request_queues.h"

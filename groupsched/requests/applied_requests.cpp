@@ -8,7 +8,7 @@
 #include <fstream>
 #include <map>
 
-#include "groupsched/module/module_state.h"
+#include "groupsched/data/state/module_state.h"
 #include "win/paths.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "groupsched/requests/apply_at_once.h"
 
+#include "groupsched/data/settings/workgroup_names.h"
 #include "groupsched/requests/request_tag.h"
-#include "groupsched/settings/workgroup_names.h"
 
 bool MayApplyAtOnce(const WGREQUEST& request) {
     const bool userIsMaker = request.IsMaker(LoginNameText().c_str());

@@ -2,10 +2,10 @@
 
 #include <memory>
 
-#include "groupsched/appointments/workgroup_appointments.h"
-#include "groupsched/members/member_files.h"
-#include "groupsched/members/new_request_flag.h"
-#include "groupsched/records/fixed_text.h"
+#include "groupsched/data/appointments/workgroup_appointments.h"
+#include "groupsched/data/members/member_files.h"
+#include "groupsched/data/members/new_request_flag.h"
+#include "groupsched/data/records/fixed_text.h"
 #include "groupsched/requests/invitee_record.h"
 #include "groupsched/requests/request_files.h"
 #include "groupsched/requests/request_tag.h"

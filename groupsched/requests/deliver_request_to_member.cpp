@@ -2,12 +2,12 @@
 
 #include <memory>
 
-#include "groupsched/appointments/workgroup_appointments.h"
-#include "groupsched/records/fixed_text.h"
+#include "groupsched/data/appointments/workgroup_appointments.h"
+#include "groupsched/data/records/fixed_text.h"
+#include "groupsched/data/settings/connect_state.h"
 #include "groupsched/requests/invitee_record.h"
 #include "groupsched/requests/request_files.h"
 #include "groupsched/requests/store_request.h"
-#include "groupsched/settings/connect_state.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "groupsched/requests/host_group_appointment.h"
 
-#include "groupsched/appointments/workgroup_appointments.h"
-#include "groupsched/records/wg_appointment.h"
+#include "groupsched/data/appointments/workgroup_appointments.h"
+#include "groupsched/data/records/wg_appointment.h"
 #include "host/access.h"
 #include "host/kvapi.h"
 

@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "groupsched/records/fixed_text.h"
+#include "groupsched/data/records/fixed_text.h"
 #include "groupsched/requests/wg_request.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "groupsched/records/fixed_text.h"
+#include "groupsched/data/records/fixed_text.h"
 
 void BuildInviteeListText(HGLOBAL* text, LONG* length, CRequestDraft* draft) {
     if (!text || !length) return;

@@ -1,6 +1,6 @@
 #include "groupsched/requests/invitee_record.h"
 
-#include "groupsched/records/fixed_text.h"
+#include "groupsched/data/records/fixed_text.h"
 
 bool ReadInviteeRecord(const CREQUESTFILES& files, const SInvitee& invitee, LONG requestNumber, WGREQUEST* record) {
     if (!invitee.IsMember() || invitee.member.recordNumber == 0) return false;

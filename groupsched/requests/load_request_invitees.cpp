@@ -2,13 +2,13 @@
 
 #include <memory>
 
-#include "groupsched/appointments/appointment_files.h"
-#include "groupsched/records/fixed_text.h"
+#include "groupsched/data/appointments/appointment_files.h"
+#include "groupsched/data/records/fixed_text.h"
+#include "groupsched/data/settings/workgroup_names.h"
 #include "groupsched/requests/record_under_key.h"
 #include "groupsched/requests/request_files.h"
 #include "groupsched/requests/request_key_walk.h"
 #include "groupsched/requests/request_keys.h"
-#include "groupsched/settings/workgroup_names.h"
 #include "host/kvapi.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "groupsched/module/host_handles.h"
-#include "groupsched/records/site_keys.h"
+#include "groupsched/data/records/site_keys.h"
+#include "groupsched/data/state/host_handles.h"
 #include "groupsched/requests/request_files.h"
 #include "groupsched/requests/request_key_walk.h"
 #include "groupsched/requests/request_keys.h"

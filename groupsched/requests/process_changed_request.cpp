@@ -1,6 +1,6 @@
 #include "groupsched/requests/process_request.h"
 
-#include "groupsched/appointments/workgroup_appointments.h"
+#include "groupsched/data/appointments/workgroup_appointments.h"
 #include "groupsched/requests/applied_appointment.h"
 #include "groupsched/requests/applied_requests.h"
 #include "groupsched/requests/apply_at_once.h"

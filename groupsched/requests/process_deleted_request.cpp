@@ -1,13 +1,13 @@
 #include "groupsched/requests/process_request.h"
 
-#include "groupsched/appointments/workgroup_appointments.h"
+#include "groupsched/data/appointments/workgroup_appointments.h"
+#include "groupsched/data/settings/workgroup_names.h"
 #include "groupsched/requests/applied_appointment.h"
 #include "groupsched/requests/applied_requests.h"
 #include "groupsched/requests/apply_at_once.h"
 #include "groupsched/requests/host_group_appointment.h"
 #include "groupsched/requests/request_panes.h"
 #include "groupsched/requests/request_queues.h"
-#include "groupsched/settings/workgroup_names.h"
 
 SHORT ProcessDeletedRequest(WGINBOXITEM* item) {
     if (!item) return 0;

@@ -2,12 +2,12 @@
 
 #include <string>
 
+#include "groupsched/data/settings/group_settings.h"
+#include "groupsched/data/settings/workgroup_names.h"
 #include "groupsched/requests/apply_at_once.h"
 #include "groupsched/requests/request_answers.h"
 #include "groupsched/requests/request_panes.h"
 #include "groupsched/requests/request_queues.h"
-#include "groupsched/settings/group_settings.h"
-#include "groupsched/settings/workgroup_names.h"
 
 SHORT ProcessNewRequest(WGINBOXITEM* item, CREQUESTFILES* files) {
     if (!item) return 0;

@@ -3,11 +3,11 @@
 #include <memory>
 #include <string>
 
-#include "groupsched/appointments/appointment_files.h"
-#include "groupsched/filelayer/host_indexed_file.h"
-#include "groupsched/filelayer/site_file_group.h"
-#include "groupsched/records/site_keys.h"
-#include "groupsched/records/site_path_text.h"
+#include "groupsched/data/appointments/appointment_files.h"
+#include "groupsched/data/filelayer/host_indexed_file.h"
+#include "groupsched/data/filelayer/site_file_group.h"
+#include "groupsched/data/records/site_keys.h"
+#include "groupsched/data/records/site_path_text.h"
 #include "groupsched/requests/request_keys.h"
 #include "host/access.h"
 #include "host/kvapi.h"

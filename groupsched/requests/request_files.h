@@ -2,10 +2,10 @@
 // invitee index wgreqinv.k1, under lock byte 2; the user's outbox list; removing one record.
 #pragma once
 
-#include "groupsched/filelayer/data_file.h"
-#include "groupsched/filelayer/file_lock.h"
-#include "groupsched/filelayer/indexed_data_file.h"
-#include "groupsched/filelayer/key_file.h"
+#include "groupsched/data/filelayer/data_file.h"
+#include "groupsched/data/filelayer/file_lock.h"
+#include "groupsched/data/filelayer/indexed_data_file.h"
+#include "groupsched/data/filelayer/key_file.h"
 #include "groupsched/requests/wg_request.h"
 #include "win/windows.h"
 

@@ -3,7 +3,7 @@
 #include <utility>
 #include <vector>
 
-#include "groupsched/records/site_keys.h"
+#include "groupsched/data/records/site_keys.h"
 #include "host/access.h"
 
 RequestKeyWalk::RequestKeyWalk(WORD handle, std::string prefix, int keyLength)

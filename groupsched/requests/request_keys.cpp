@@ -1,7 +1,7 @@
 #include "groupsched/requests/request_keys.h"
 
-#include "groupsched/records/fixed_text.h"
-#include "groupsched/records/site_keys.h"
+#include "groupsched/data/records/fixed_text.h"
+#include "groupsched/data/records/site_keys.h"
 
 std::string MakerKeyPrefix(const WGREQUEST& request) {
     return AppointmentDayPrefix(FieldText(request.maker), request.appointment.date) +

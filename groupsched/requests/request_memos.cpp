@@ -4,7 +4,7 @@
 #include <memory>
 #include <utility>
 
-#include "groupsched/appointments/appointment_files.h"
+#include "groupsched/data/appointments/appointment_files.h"
 #include "host/kvapi.h"
 
 MemoBlock::~MemoBlock() {

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "groupsched/members/workgroup_members.h"
-#include "groupsched/records/fixed_text.h"
+#include "groupsched/data/members/workgroup_members.h"
+#include "groupsched/data/records/fixed_text.h"
 #include "groupsched/requests/applied_requests.h"
 
 bool MayActOnChangeOrDeletion(const WGREQUEST& request) {

@@ -1,6 +1,6 @@
 #include "groupsched/requests/request_panes.h"
 
-#include "groupsched/records/fixed_text.h"
+#include "groupsched/data/records/fixed_text.h"
 #include "win/layer.h"
 
 namespace {

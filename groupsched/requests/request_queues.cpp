@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "groupsched/module/module_state.h"
-#include "groupsched/module/network_timer.h"
+#include "groupsched/data/state/module_state.h"
+#include "groupsched/data/state/network_timer.h"
 #include "win/layer.h"
 #include "win/windows.h"
 

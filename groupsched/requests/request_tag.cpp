@@ -6,10 +6,10 @@
 #include <map>
 #include <utility>
 
-#include "groupsched/records/fixed_text.h"
-#include "groupsched/records/site_keys.h"
-#include "groupsched/settings/access_passwords.h"
-#include "groupsched/settings/workgroup_names.h"
+#include "groupsched/data/records/fixed_text.h"
+#include "groupsched/data/records/site_keys.h"
+#include "groupsched/data/settings/access_passwords.h"
+#include "groupsched/data/settings/workgroup_names.h"
 #include "win/layer.h"
 
 namespace {

@@ -5,13 +5,13 @@
 #include <cstring>
 #include <string>
 
-#include "groupsched/date_controls.h"
-#include "groupsched/dialog_helpers.h"
+#include "groupsched/core/date_controls.h"
+#include "groupsched/core/dialog_helpers.h"
+#include "groupsched/core/slot_texts.h"
 #include "groupsched/requests/global_block_copy.h"
 #include "groupsched/requests/notes_dlg.h"
 #include "groupsched/requests/request_view_ids.h"
 #include "groupsched/requests/request_view_resources.h"
-#include "groupsched/slot_texts.h"
 #include "host/host_controls.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "groupsched/records/fixed_text.h"
-#include "groupsched/records/site_keys.h"
+#include "groupsched/data/records/fixed_text.h"
+#include "groupsched/data/records/site_keys.h"
 #include "groupsched/requests/invitee_list_text.h"
 #include "groupsched/requests/record_under_key.h"
 #include "groupsched/requests/request_files.h"

@@ -1,5 +1,5 @@
-#include "groupsched/module/module_state.h"
-#include "groupsched/module/network_timer.h"
+#include "groupsched/data/state/module_state.h"
+#include "groupsched/data/state/network_timer.h"
 #include "groupsched/requests/request_queues.h"
 #include "groupsched/requests/request_view_dlg.h"
 

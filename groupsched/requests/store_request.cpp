@@ -2,15 +2,15 @@
 
 #include <memory>
 
-#include "groupsched/appointments/appointment_files.h"
-#include "groupsched/appointments/workgroup_appointments.h"
-#include "groupsched/members/new_request_flag.h"
-#include "groupsched/module/module_state.h"
-#include "groupsched/publishing/offline_logs.h"
-#include "groupsched/publishing/wg_log_record.h"
+#include "groupsched/data/appointments/appointment_files.h"
+#include "groupsched/data/appointments/workgroup_appointments.h"
+#include "groupsched/data/members/new_request_flag.h"
+#include "groupsched/data/publishing/offline_logs.h"
+#include "groupsched/data/publishing/wg_log_record.h"
+#include "groupsched/data/settings/workgroup_names.h"
+#include "groupsched/data/state/module_state.h"
 #include "groupsched/requests/request_files.h"
 #include "groupsched/requests/request_tag.h"
-#include "groupsched/settings/workgroup_names.h"
 #include "host/access.h"
 #include "host/kvapi.h"
 #include "win/layer.h"

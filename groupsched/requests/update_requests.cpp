@@ -4,16 +4,16 @@
 #include <string>
 #include <utility>
 
-#include "groupsched/members/new_request_flag.h"
-#include "groupsched/records/site_keys.h"
+#include "groupsched/data/members/new_request_flag.h"
+#include "groupsched/data/records/site_keys.h"
 #include "groupsched/requests/process_request.h"
 #include "groupsched/requests/request_files.h"
 #include "groupsched/requests/request_key_walk.h"
 #include "groupsched/requests/request_keys.h"
 #include "groupsched/requests/request_origin.h"
 #include "groupsched/requests/request_panes.h"
-#include "groupsched/site/site_lock.h"
-#include "groupsched/settings/workgroup_names.h"
+#include "groupsched/data/site/site_lock.h"
+#include "groupsched/data/settings/workgroup_names.h"
 #include "win/windows.h"
 
 namespace {

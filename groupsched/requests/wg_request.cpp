@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "groupsched/records/fixed_text.h"
+#include "groupsched/data/records/fixed_text.h"
 
 WGREQUEST::WGREQUEST()
     : maker{}, makerAddress{}, accessLevel(0), attendance(0), action(0), status(0), inviteeListId(kNoInviteeList),

@@ -5,7 +5,7 @@
 
 #include <cstddef>
 
-#include "groupsched/records/wg_appointment.h"
+#include "groupsched/data/records/wg_appointment.h"
 #include "win/windows.h"
 
 // The maker's access to the invitee's schedule.

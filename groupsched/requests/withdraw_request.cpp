@@ -3,14 +3,14 @@
 #include <memory>
 #include <string>
 
-#include "groupsched/members/member_files.h"
-#include "groupsched/members/new_request_flag.h"
-#include "groupsched/records/site_keys.h"
+#include "groupsched/data/members/member_files.h"
+#include "groupsched/data/members/new_request_flag.h"
+#include "groupsched/data/records/site_keys.h"
+#include "groupsched/data/site/site_lock.h"
 #include "groupsched/requests/request_files.h"
 #include "groupsched/requests/request_key_walk.h"
 #include "groupsched/requests/request_keys.h"
 #include "groupsched/requests/request_tag.h"
-#include "groupsched/site/site_lock.h"
 #include "host/access.h"
 
 namespace {

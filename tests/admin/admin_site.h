@@ -8,8 +8,8 @@
 
 #include "admin/document/workgroup_doc.h"
 #include "child_process.h"
-#include "groupsched/site/site_lock.h"
-#include "groupsched/workgroup.h"
+#include "groupsched/data/site/site_lock.h"
+#include "groupsched/data/workgroup.h"
 #include "member_samples.h"
 #include "site_directory.h"
 

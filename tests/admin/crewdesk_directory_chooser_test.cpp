@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "crewdesk_run.h"
-#include "groupsched/workgroup.h"
+#include "groupsched/data/workgroup.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "admin_site.h"
 #include "byte_holder.h"
 #include "crewdesk_run.h"
-#include "groupsched/filelayer/lock_file.h"
+#include "groupsched/data/filelayer/lock_file.h"
 
 namespace {
 

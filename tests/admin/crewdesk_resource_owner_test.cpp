@@ -6,7 +6,7 @@
 #include <string>
 
 #include "crewdesk_run.h"
-#include "groupsched/workgroup.h"
+#include "groupsched/data/workgroup.h"
 
 namespace {
 

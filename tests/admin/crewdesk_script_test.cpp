@@ -10,10 +10,10 @@
 
 #include "admin_site.h"
 #include "crewdesk_run.h"
-#include "groupsched/members/member_passwords.h"
-#include "groupsched/members/workgroup_members.h"
-#include "groupsched/workgroup.h"
-#include "groupsched/workgroups/member_list.h"
+#include "groupsched/data/members/member_passwords.h"
+#include "groupsched/data/members/workgroup_members.h"
+#include "groupsched/data/workgroup.h"
+#include "groupsched/data/workgroups/member_list.h"
 
 namespace {
 

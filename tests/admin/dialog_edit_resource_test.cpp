@@ -5,7 +5,7 @@
 
 #include "admin/dialogs/edit_resource_dlg.h"
 #include "dialog_fixture.h"
-#include "groupsched/members/member_passwords.h"
+#include "groupsched/data/members/member_passwords.h"
 
 namespace {
 

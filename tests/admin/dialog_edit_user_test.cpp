@@ -6,7 +6,7 @@
 #include "admin/dialogs/edit_user_dlg.h"
 #include "admin/dialogs/owner_warning.h"
 #include "dialog_fixture.h"
-#include "groupsched/members/member_passwords.h"
+#include "groupsched/data/members/member_passwords.h"
 #include "test_pictures.h"
 #include "win/gdi_screen.h"
 

@@ -13,7 +13,7 @@
 #include "admin/app/admin_ids.h"
 #include "admin/frame/admin_win.h"
 #include "admin/view/workgroup_view.h"
-#include "groupsched/connection/connection_resources.h"
+#include "groupsched/data/connection/connection_resources.h"
 #include "member_samples.h"
 #include "script_checks.h"
 #include "site_directory.h"

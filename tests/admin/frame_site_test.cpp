@@ -3,8 +3,8 @@
 // administrator (another process) can do meanwhile.
 #include "admin_site.h"
 #include "frame_fixture.h"
-#include "groupsched/site/site_lock.h"
-#include "groupsched/site/site_status.h"
+#include "groupsched/data/site/site_lock.h"
+#include "groupsched/data/site/site_status.h"
 
 namespace {
 

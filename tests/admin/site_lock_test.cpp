@@ -7,7 +7,7 @@
 #include "admin/document/workgroup_doc.h"
 #include "admin_site.h"
 #include "byte_holder.h"
-#include "groupsched/workgroup.h"
+#include "groupsched/data/workgroup.h"
 #include "site_directory.h"
 #include "win/layer.h"
 #include "win/scripted_user.h"

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "groupsched/date_controls.h"
-#include "groupsched/day_numbers.h"
+#include "groupsched/core/date_controls.h"
+#include "groupsched/core/day_numbers.h"
 #include "win/window.h"
 
 namespace {

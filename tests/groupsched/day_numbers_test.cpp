@@ -1,7 +1,7 @@
 // Day numbers of calendar dates around month, year and leap-year edges.
 #include <gtest/gtest.h>
 
-#include "groupsched/day_numbers.h"
+#include "groupsched/core/day_numbers.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Enabling one dialog control, and fonts made by point size for a device context.
 #include <gtest/gtest.h>
 
-#include "groupsched/dialog_helpers.h"
+#include "groupsched/core/dialog_helpers.h"
 #include "win/windows.h"
 
 namespace {

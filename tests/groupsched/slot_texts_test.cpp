@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "afx/cstring.h"
-#include "groupsched/slot_texts.h"
+#include "groupsched/core/slot_texts.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 // What the host asks of the module to show it: its names, prompts, icon, menu and help.
 #include "afx/globals.h"
+#include "groupsched/data/state/module_state.h"
 #include "groupsched/module/host_interface/host_text.h"
 #include "groupsched/module/host_interface/module_commands.h"
 #include "groupsched/module/host_interface/module_exports.h"
 #include "groupsched/module/host_interface/teamcal_resource_ids.h"
-#include "groupsched/module/module_state.h"
-#include "groupsched/module/new_request_icon.h"
+#include "groupsched/module/module_window/new_request_icon.h"
 #include "win/windows.h"
 
 namespace {

@@ -3,8 +3,8 @@
 #include <array>
 #include <vector>
 
+#include "groupsched/core/picture_dib.h"
 #include "groupsched/module/host_interface/teamcal_resource_ids.h"
-#include "groupsched/picture_dib.h"
 #include "win/gdi.h"
 
 namespace {

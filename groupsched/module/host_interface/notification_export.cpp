@@ -1,8 +1,8 @@
 // The host's notifications.
-#include "groupsched/module/host_appointment_changed.h"
+#include "groupsched/data/site/site_lock.h"
+#include "groupsched/module/host_interface/host_appointment_changed.h"
 #include "groupsched/module/host_interface/module_exports.h"
-#include "groupsched/module/network_update.h"
-#include "groupsched/site/site_lock.h"
+#include "groupsched/module/network_update/network_update.h"
 
 namespace {
 

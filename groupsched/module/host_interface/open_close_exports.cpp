@@ -1,16 +1,16 @@
 // Opening and closing the module.
 #include <string>
 
-#include "groupsched/appointments/workgroup_appointments.h"
-#include "groupsched/module/host_handles.h"
+#include "groupsched/data/appointments/workgroup_appointments.h"
+#include "groupsched/data/settings/group_settings.h"
+#include "groupsched/data/site/site_lock.h"
+#include "groupsched/data/state/host_handles.h"
+#include "groupsched/data/state/local_directory.h"
+#include "groupsched/data/state/module_state.h"
 #include "groupsched/module/host_interface/host_frame_wrapper.h"
 #include "groupsched/module/host_interface/module_exports.h"
-#include "groupsched/module/local_directory.h"
-#include "groupsched/module/module_state.h"
-#include "groupsched/module/poll_timer.h"
+#include "groupsched/module/network_update/poll_timer.h"
 #include "groupsched/requests/outbox_purge.h"
-#include "groupsched/settings/group_settings.h"
-#include "groupsched/site/site_lock.h"
 #include "mailsvc/email.h"
 
 namespace {

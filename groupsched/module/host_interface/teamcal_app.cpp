@@ -1,8 +1,8 @@
 #include "groupsched/module/host_interface/teamcal_app.h"
 
+#include "groupsched/data/state/network_timer.h"
 #include "groupsched/module/host_interface/host_frame_wrapper.h"
 #include "groupsched/module/host_interface/teamcal_resource_ids.h"
-#include "groupsched/module/network_timer.h"
 #include "win/windows.h"
 
 CTeamCalApp::CTeamCalApp() : CWinApp(kModuleWindowTitle) {}

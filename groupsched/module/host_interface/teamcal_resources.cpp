@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "groupsched/filelayer/damage_report.h"
+#include "groupsched/data/filelayer/damage_report.h"
 #include "groupsched/module/host_interface/module_commands.h"
 #include "groupsched/module/host_interface/module_icons.h"
 #include "groupsched/module/host_interface/teamcal_resource_ids.h"

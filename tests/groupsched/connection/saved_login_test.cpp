@@ -1,7 +1,7 @@
 // The log-in password checks on member records: verifier records, legacy records with a plain
 // password, resources, and the saved form that must equal the record's verifier.
 #include "connection_fixture.h"
-#include "groupsched/connection/saved_login.h"
+#include "groupsched/data/connection/saved_login.h"
 
 namespace {
 

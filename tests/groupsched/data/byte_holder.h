@@ -3,7 +3,7 @@
 
 #include <csignal>
 
-#include "groupsched/filelayer/lock_file.h"
+#include "groupsched/data/filelayer/lock_file.h"
 #include "site_directory.h"
 
 namespace testsupport {

@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "byte_holder.h"
-#include "groupsched/module/network_timer.h"
-#include "groupsched/workgroup.h"
+#include "groupsched/data/state/network_timer.h"
+#include "groupsched/data/workgroup.h"
 #include "host/access.h"
 #include "host/kvapi.h"
 #include "module_window.h"

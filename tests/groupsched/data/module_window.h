@@ -1,7 +1,7 @@
 // A stand-in for the module window, as the owner of the library's boxes.
 #pragma once
 
-#include "groupsched/module/module_state.h"
+#include "groupsched/data/state/module_state.h"
 #include "win/windows.h"
 
 namespace testsupport {

@@ -1,4 +1,4 @@
-#include "groupsched/module/network_timer.h"
+#include "groupsched/data/state/network_timer.h"
 
 #include <gtest/gtest.h>
 

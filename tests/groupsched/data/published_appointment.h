@@ -2,9 +2,9 @@
 // need something in a member's schedule.
 #pragma once
 
-#include "groupsched/appointments/workgroup_appointments.h"
-#include "groupsched/records/fixed_text.h"
-#include "groupsched/records/wg_appointment.h"
+#include "groupsched/data/appointments/workgroup_appointments.h"
+#include "groupsched/data/records/fixed_text.h"
+#include "groupsched/data/records/wg_appointment.h"
 
 // Stores it in workgroup 0's site; true when it was stored.
 inline bool PublishSiteAppointment(const char* member, const char* description, LONG day, int start, int length,

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "byte_holder.h"
-#include "groupsched/workgroup.h"
+#include "groupsched/data/workgroup.h"
 #include "site_directory.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <functional>
 
-#include "groupsched/settings/profile_name.h"
-#include "groupsched/workgroup.h"
+#include "groupsched/data/settings/profile_name.h"
+#include "groupsched/data/workgroup.h"
 #include "secrets/password_hash.h"
 #include "site_directory.h"
 

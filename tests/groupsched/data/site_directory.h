@@ -10,8 +10,8 @@
 #include <iterator>
 #include <string>
 
-#include "groupsched/module/module_state.h"
-#include "groupsched/settings/site_path.h"
+#include "groupsched/data/settings/site_path.h"
+#include "groupsched/data/state/module_state.h"
 #include "scratch_directory.h"
 #include "win/layer.h"
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "byte_holder.h"
-#include "groupsched/module/network_timer.h"
-#include "groupsched/workgroup.h"
+#include "groupsched/data/state/network_timer.h"
+#include "groupsched/data/workgroup.h"
 #include "module_window.h"
 #include "site_directory.h"
 #include "win/scripted_user.h"

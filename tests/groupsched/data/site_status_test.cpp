@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "groupsched/workgroup.h"
+#include "groupsched/data/workgroup.h"
 #include "site_directory.h"
 
 namespace {

@@ -9,12 +9,12 @@
 #include "byte_holder.h"
 #include "child_process.h"
 #include "create_dialog_fixture.h"
-#include "groupsched/filelayer/lock_file.h"
-#include "groupsched/records/fixed_text.h"
+#include "groupsched/data/filelayer/lock_file.h"
+#include "groupsched/data/records/fixed_text.h"
+#include "groupsched/data/site/site_lock.h"
 #include "groupsched/requests/request_memos.h"
 #include "groupsched/requests/request_view_ids.h"
 #include "groupsched/requests/update_requests.h"
-#include "groupsched/site/site_lock.h"
 
 namespace {
 

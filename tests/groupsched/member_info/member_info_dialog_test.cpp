@@ -9,12 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "groupsched/member_info/member_info_resources.h"
-#include "groupsched/member_info/show_member_info.h"
-#include "groupsched/members/member_passwords.h"
-#include "groupsched/members/workgroup_members.h"
-#include "groupsched/module/network_timer.h"
-#include "groupsched/records/fixed_text.h"
+#include "groupsched/data/members/member_passwords.h"
+#include "groupsched/data/members/workgroup_members.h"
+#include "groupsched/data/records/fixed_text.h"
+#include "groupsched/data/state/network_timer.h"
+#include "groupsched/module/member_info/member_info_resources.h"
+#include "groupsched/module/member_info/show_member_info.h"
 #include "member_samples.h"
 #include "request_view_fixture.h"
 #include "site_users.h"

@@ -8,13 +8,13 @@
 #include <string>
 #include <vector>
 
-#include "groupsched/appointments/appointment_files.h"
-#include "groupsched/appointments/workgroup_appointments.h"
-#include "groupsched/connection/connection_resources.h"
-#include "groupsched/filelayer/damage_report.h"
-#include "groupsched/filelayer/data_file.h"
-#include "groupsched/members/new_request_flag.h"
-#include "groupsched/module/network_update.h"
+#include "groupsched/data/appointments/appointment_files.h"
+#include "groupsched/data/appointments/workgroup_appointments.h"
+#include "groupsched/data/connection/connection_resources.h"
+#include "groupsched/data/filelayer/damage_report.h"
+#include "groupsched/data/filelayer/data_file.h"
+#include "groupsched/data/members/new_request_flag.h"
+#include "groupsched/module/network_update/network_update.h"
 #include "host/access.h"
 #include "module_window.h"
 #include "pump.h"

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "byte_holder.h"
-#include "groupsched/appointments/workgroup_appointments.h"
-#include "groupsched/site/site_lock.h"
+#include "groupsched/data/appointments/workgroup_appointments.h"
+#include "groupsched/data/site/site_lock.h"
 #include "host/kvhost.h"
 #include "site_directory.h"
 #include "site_user_host.h"

@@ -4,8 +4,8 @@
 
 #include <vector>
 
-#include "groupsched/module/host_handles.h"
-#include "groupsched/module/new_request_icon.h"
+#include "groupsched/data/state/host_handles.h"
+#include "groupsched/module/module_window/new_request_icon.h"
 #include "host/module_contract.h"
 #include "win/windows.h"
 

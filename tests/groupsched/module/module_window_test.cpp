@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "groupsched/module/local_directory.h"
+#include "groupsched/data/state/local_directory.h"
 #include "module_window_probe.h"
 #include "scratch_home.h"
 #include "test_host.h"

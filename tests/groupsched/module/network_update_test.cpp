@@ -2,10 +2,10 @@
 // state (the logged-in flag, the timer, the tick count) can be set and read.
 #include <gtest/gtest.h>
 
-#include "groupsched/module/network_timer.h"
-#include "groupsched/module/network_update.h"
-#include "groupsched/module/poll_timer.h"
-#include "groupsched/settings/group_settings.h"
+#include "groupsched/data/settings/group_settings.h"
+#include "groupsched/data/state/network_timer.h"
+#include "groupsched/module/network_update/network_update.h"
+#include "groupsched/module/network_update/poll_timer.h"
 #include "module_window.h"
 #include "script_checks.h"
 #include "site_user_host.h"

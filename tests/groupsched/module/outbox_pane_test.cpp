@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "groupsched/connection/connection_resources.h"
-#include "groupsched/settings/group_settings.h"
-#include "groupsched/settings/integer_setting.h"
+#include "groupsched/data/connection/connection_resources.h"
+#include "groupsched/data/settings/group_settings.h"
+#include "groupsched/data/settings/integer_setting.h"
 #include "host/kvapi.h"
 #include "module_window_probe.h"
 #include "process_request_fixture.h"

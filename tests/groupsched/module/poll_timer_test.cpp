@@ -7,8 +7,8 @@
 
 #include "byte_holder.h"
 #include "pump.h"
-#include "groupsched/settings/group_settings.h"
-#include "groupsched/site/site_lock.h"
+#include "groupsched/data/settings/group_settings.h"
+#include "groupsched/data/site/site_lock.h"
 #include "site_directory.h"
 #include "site_user_host.h"
 #include "test_host.h"

@@ -9,11 +9,11 @@
 #include <cstdio>
 #include <string>
 
-#include "groupsched/connection/saved_login.h"
-#include "groupsched/members/member_passwords.h"
-#include "groupsched/members/new_request_flag.h"
-#include "groupsched/members/workgroup_members.h"
-#include "groupsched/module/module_state.h"
+#include "groupsched/data/connection/saved_login.h"
+#include "groupsched/data/members/member_passwords.h"
+#include "groupsched/data/members/new_request_flag.h"
+#include "groupsched/data/members/workgroup_members.h"
+#include "groupsched/data/state/module_state.h"
 #include "site_users.h"
 #include "win/paths.h"
 

@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "byte_holder.h"
-#include "groupsched/appointments/workgroup_appointments.h"
-#include "groupsched/connection/connection_resources.h"
-#include "groupsched/settings/integer_setting.h"
-#include "groupsched/settings/site_path.h"
-#include "groupsched/site/site_lock.h"
+#include "groupsched/data/appointments/workgroup_appointments.h"
+#include "groupsched/data/connection/connection_resources.h"
+#include "groupsched/data/settings/integer_setting.h"
+#include "groupsched/data/settings/site_path.h"
+#include "groupsched/data/site/site_lock.h"
 #include "host/kvhost.h"
 #include "host/kvproc.h"
 #include "module_window_probe.h"

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "groupsched/records/fixed_text.h"
-#include "groupsched/site/site_lock.h"
+#include "groupsched/data/records/fixed_text.h"
+#include "groupsched/data/site/site_lock.h"
 #include "host/kvproc.h"
 #include "module_window_probe.h"
 #include "process_request_fixture.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "child_process.h"
-#include "groupsched/site/site_lock.h"
+#include "groupsched/data/site/site_lock.h"
 #include "member_samples.h"
 #include "module_window_probe.h"
 #include "pump.h"

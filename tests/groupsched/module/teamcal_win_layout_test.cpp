@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "groupsched/module/module_state.h"
-#include "groupsched/settings/integer_setting.h"
+#include "groupsched/data/settings/integer_setting.h"
+#include "groupsched/data/state/module_state.h"
 #include "module_window_probe.h"
 #include "pump.h"
 #include "scratch_home.h"

@@ -8,9 +8,9 @@
 #include <string>
 
 #include "child_process.h"
-#include "groupsched/preferences/preferences_resources.h"
-#include "groupsched/settings/group_settings.h"
-#include "groupsched/site/site_lock.h"
+#include "groupsched/data/settings/group_settings.h"
+#include "groupsched/data/site/site_lock.h"
+#include "groupsched/module/preferences/preferences_resources.h"
 #include "host/host_controls.h"
 #include "module_window_probe.h"
 #include "pump.h"

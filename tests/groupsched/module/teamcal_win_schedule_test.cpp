@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "groupsched/appointments/workgroup_appointments.h"
-#include "groupsched/records/fixed_text.h"
+#include "groupsched/data/appointments/workgroup_appointments.h"
+#include "groupsched/data/records/fixed_text.h"
+#include "groupsched/data/settings/integer_setting.h"
+#include "groupsched/data/settings/site_path.h"
 #include "groupsched/requests/request_view_ids.h"
 #include "groupsched/requests/store_request.h"
-#include "groupsched/settings/integer_setting.h"
-#include "groupsched/settings/site_path.h"
 #include "host/kvapi.h"
 #include "module_window_probe.h"
 #include "published_appointment.h"

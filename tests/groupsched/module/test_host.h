@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "child_process.h"
-#include "groupsched/connection/connection_texts.h"
+#include "groupsched/data/connection/connection_texts.h"
 #include "host/module_contract.h"
 #include "script_checks.h"
 #include "win/library.h"

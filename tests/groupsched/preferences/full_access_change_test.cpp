@@ -5,12 +5,12 @@
 #include <gtest/gtest.h>
 
 #include "child_process.h"
-#include "groupsched/members/member_passwords.h"
-#include "groupsched/preferences/preferences_dlg.h"
-#include "groupsched/preferences/preferences_resources.h"
+#include "groupsched/data/members/member_passwords.h"
+#include "groupsched/data/settings/access_passwords.h"
+#include "groupsched/module/preferences/preferences_dlg.h"
+#include "groupsched/module/preferences/preferences_resources.h"
+#include "groupsched/module/schedule_view/member_access.h"
 #include "groupsched/requests/update_requests.h"
-#include "groupsched/schedule_view/member_access.h"
-#include "groupsched/settings/access_passwords.h"
 #include "process_request_fixture.h"
 #include "script_checks.h"
 #include "win/scripted_user.h"

@@ -5,9 +5,9 @@
 #include <functional>
 #include <vector>
 
-#include "groupsched/preferences/change_user_password.h"
-#include "groupsched/preferences/preferences_dlg.h"
-#include "groupsched/preferences/preferences_resources.h"
+#include "groupsched/module/preferences/change_user_password.h"
+#include "groupsched/module/preferences/preferences_dlg.h"
+#include "groupsched/module/preferences/preferences_resources.h"
 #include "preferences_site.h"
 #include "request_view_fixture.h"
 #include "script_checks.h"

@@ -8,12 +8,12 @@
 #include <string>
 
 #include "byte_holder.h"
-#include "groupsched/filelayer/lock_file.h"
-#include "groupsched/module/poll_timer.h"
-#include "groupsched/preferences/preferences_dlg.h"
-#include "groupsched/preferences/preferences_resources.h"
-#include "groupsched/settings/access_passwords.h"
-#include "groupsched/settings/group_settings.h"
+#include "groupsched/data/filelayer/lock_file.h"
+#include "groupsched/data/settings/access_passwords.h"
+#include "groupsched/data/settings/group_settings.h"
+#include "groupsched/module/network_update/poll_timer.h"
+#include "groupsched/module/preferences/preferences_dlg.h"
+#include "groupsched/module/preferences/preferences_resources.h"
 #include "host/host_controls.h"
 #include "host/kvhost.h"
 #include "preferences_site.h"

@@ -6,10 +6,10 @@
 
 #include <string>
 
-#include "groupsched/connection/saved_login.h"
-#include "groupsched/members/member_passwords.h"
-#include "groupsched/members/workgroup_members.h"
-#include "groupsched/records/fixed_text.h"
+#include "groupsched/data/connection/saved_login.h"
+#include "groupsched/data/members/member_passwords.h"
+#include "groupsched/data/members/workgroup_members.h"
+#include "groupsched/data/records/fixed_text.h"
 #include "member_samples.h"
 #include "site_users.h"
 

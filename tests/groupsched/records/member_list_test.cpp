@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "byte_holder.h"
-#include "groupsched/workgroup.h"
-#include "groupsched/workgroups/workgroup_name_walk.h"
+#include "groupsched/data/workgroup.h"
+#include "groupsched/data/workgroups/workgroup_name_walk.h"
 #include "key_listing.h"
 #include "site_directory.h"
 

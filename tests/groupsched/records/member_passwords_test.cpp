@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "groupsched/workgroup.h"
+#include "groupsched/data/workgroup.h"
 #include "member_samples.h"
 #include "site_directory.h"
 

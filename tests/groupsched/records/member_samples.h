@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "groupsched/workgroup.h"
+#include "groupsched/data/workgroup.h"
 
 namespace testsupport {
 

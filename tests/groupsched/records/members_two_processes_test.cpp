@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "groupsched/workgroup.h"
+#include "groupsched/data/workgroup.h"
 #include "key_listing.h"
 #include "member_samples.h"
 #include "site_directory.h"

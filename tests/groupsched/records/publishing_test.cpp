@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "groupsched/workgroup.h"
+#include "groupsched/data/workgroup.h"
 #include "host/access.h"
 #include "host/kvhost.h"
 #include "key_listing.h"

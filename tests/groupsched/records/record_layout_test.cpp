@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "golden_bytes.h"
-#include "groupsched/workgroup.h"
+#include "groupsched/data/workgroup.h"
 
 namespace {
 

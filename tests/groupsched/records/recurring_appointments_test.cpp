@@ -7,7 +7,7 @@
 
 #include "byte_holder.h"
 #include "golden_bytes.h"
-#include "groupsched/workgroup.h"
+#include "groupsched/data/workgroup.h"
 #include "host/kvapi.h"
 #include "key_listing.h"
 #include "site_directory.h"

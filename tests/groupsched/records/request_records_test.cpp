@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "golden_bytes.h"
+#include "groupsched/data/settings/access_passwords.h"
+#include "groupsched/data/workgroup.h"
 #include "groupsched/requests/request_files.h"
 #include "groupsched/requests/request_keys.h"
 #include "groupsched/requests/request_tag.h"
 #include "groupsched/requests/store_request.h"
-#include "groupsched/settings/access_passwords.h"
-#include "groupsched/workgroup.h"
 #include "key_listing.h"
 #include "module_window.h"
 #include "script_checks.h"

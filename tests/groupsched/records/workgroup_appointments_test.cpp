@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "byte_holder.h"
-#include "groupsched/workgroup.h"
+#include "groupsched/data/workgroup.h"
 #include "host/kvapi.h"
 #include "host/kvhost.h"
 #include "key_listing.h"

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "byte_holder.h"
-#include "groupsched/members/capture_files.h"
-#include "groupsched/workgroup.h"
+#include "groupsched/data/members/capture_files.h"
+#include "groupsched/data/workgroup.h"
 #include "key_listing.h"
 #include "member_samples.h"
 #include "module_window.h"

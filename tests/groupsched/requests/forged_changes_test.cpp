@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "groupsched/records/fixed_text.h"
+#include "groupsched/data/records/fixed_text.h"
 #include "groupsched/requests/applied_requests.h"
 #include "groupsched/requests/request_answers.h"
 #include "groupsched/requests/request_tag.h"

@@ -12,15 +12,15 @@
 #include <string>
 #include <vector>
 
-#include "groupsched/appointments/appointment_files.h"
-#include "groupsched/appointments/workgroup_appointments.h"
-#include "groupsched/members/member_files.h"
+#include "groupsched/data/appointments/appointment_files.h"
+#include "groupsched/data/appointments/workgroup_appointments.h"
+#include "groupsched/data/members/member_files.h"
+#include "groupsched/data/settings/group_schedule_section.h"
 #include "groupsched/requests/request_files.h"
 #include "groupsched/requests/request_keys.h"
 #include "groupsched/requests/request_panes.h"
 #include "groupsched/requests/request_queues.h"
 #include "groupsched/requests/store_request.h"
-#include "groupsched/settings/group_schedule_section.h"
 #include "host/access.h"
 #include "host/kvapi.h"
 #include "host/kvhost.h"

@@ -6,15 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "groupsched/filelayer/file_lock.h"
-#include "groupsched/filelayer/lock_file.h"
+#include "groupsched/data/filelayer/file_lock.h"
+#include "groupsched/data/filelayer/lock_file.h"
 #include "groupsched/requests/process_request.h"
 #include "groupsched/requests/request_answers.h"
 #include "groupsched/requests/request_tag.h"
 #include "groupsched/requests/request_view_dlg.h"
 #include "groupsched/requests/update_requests.h"
 #include "groupsched/requests/withdraw_request.h"
-#include "groupsched/site/site_lock.h"
+#include "groupsched/data/site/site_lock.h"
 #include "byte_holder.h"
 #include "process_request_fixture.h"
 #include "script_checks.h"

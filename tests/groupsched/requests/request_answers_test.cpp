@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "groupsched/module/network_timer.h"
+#include "groupsched/data/state/network_timer.h"
 #include "groupsched/requests/add_appointment_with_invitees.h"
 #include "groupsched/requests/request_answers.h"
 #include "groupsched/requests/request_memos.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "groupsched/appointments/appointment_files.h"
+#include "groupsched/data/appointments/appointment_files.h"
 #include "groupsched/requests/request_view_ids.h"
 #include "groupsched/requests/wg_request.h"
 #include "host/kvapi.h"

@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "afx/afxwin.h"
-#include "groupsched/appointments/appointment_files.h"
-#include "groupsched/appointments/workgroup_appointments.h"
-#include "groupsched/records/fixed_text.h"
-#include "groupsched/records/site_keys.h"
+#include "groupsched/data/appointments/appointment_files.h"
+#include "groupsched/data/appointments/workgroup_appointments.h"
+#include "groupsched/data/records/fixed_text.h"
+#include "groupsched/data/records/site_keys.h"
 #include "groupsched/requests/invitee.h"
 #include "groupsched/requests/invitee_list_text.h"
 #include "groupsched/requests/load_request_invitees.h"
@@ -23,7 +23,7 @@
 #include "groupsched/requests/request_tag.h"
 #include "groupsched/requests/send_request.h"
 #include "groupsched/requests/store_request.h"
-#include "groupsched/settings/connect_state.h"
+#include "groupsched/data/settings/connect_state.h"
 #include "host/access.h"
 #include "host/kvapi.h"
 #include "child_process.h"

@@ -1,6 +1,6 @@
 // The queued request dialogs: shown after processing, newest first, over the module window, with
 // the poll timer stopped while each is up; nothing without the module window.
-#include "groupsched/module/network_timer.h"
+#include "groupsched/data/state/network_timer.h"
 #include "groupsched/requests/request_queues.h"
 #include "module_window.h"
 #include "request_view_fixture.h"

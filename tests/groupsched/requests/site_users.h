@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "groupsched/module/module_state.h"
+#include "groupsched/data/state/module_state.h"
+#include "groupsched/data/workgroup.h"
 #include "groupsched/requests/request_tag.h"
-#include "groupsched/workgroup.h"
 #include "host/access.h"
 #include "host/kvapi.h"
 #include "host/kvhost.h"

@@ -11,12 +11,12 @@
 #include <vector>
 
 #include "afx/afxwin.h"
-#include "groupsched/module/host_handles.h"
-#include "groupsched/module/module_state.h"
-#include "groupsched/records/fixed_text.h"
-#include "groupsched/schedule_view/schedule_grid.h"
-#include "groupsched/schedule_view/schedule_metrics.h"
-#include "groupsched/settings/workgroup_names.h"
+#include "groupsched/data/records/fixed_text.h"
+#include "groupsched/data/settings/workgroup_names.h"
+#include "groupsched/data/state/host_handles.h"
+#include "groupsched/data/state/module_state.h"
+#include "groupsched/module/schedule_view/schedule_grid.h"
+#include "groupsched/module/schedule_view/schedule_metrics.h"
 #include "host/kvapi.h"
 #include "host/kvhost.h"
 #include "host/module_contract.h"

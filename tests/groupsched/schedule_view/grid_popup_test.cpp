@@ -6,8 +6,8 @@
 #include <string>
 
 #include "grid_fixture.h"
-#include "groupsched/schedule_view/appt_info_dlg.h"
-#include "groupsched/schedule_view/grid_resources.h"
+#include "groupsched/module/schedule_view/appt_info_dlg.h"
+#include "groupsched/module/schedule_view/grid_resources.h"
 #include "test_pictures.h"
 
 namespace gridtest {

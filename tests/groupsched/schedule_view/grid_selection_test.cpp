@@ -6,8 +6,8 @@
 #include <string>
 
 #include "grid_fixture.h"
-#include "groupsched/members/workgroup_members.h"
-#include "groupsched/site/site_lock.h"
+#include "groupsched/data/members/workgroup_members.h"
+#include "groupsched/data/site/site_lock.h"
 #include "site_directory.h"
 #include "site_users.h"
 

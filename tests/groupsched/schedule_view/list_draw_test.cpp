@@ -3,7 +3,7 @@
 // workgroup is not available; the selected line in the highlight colours.
 #include <gtest/gtest.h>
 
-#include "groupsched/schedule_view/list_bitmaps.h"
+#include "groupsched/module/schedule_view/list_bitmaps.h"
 #include "view_fixture.h"
 #include "win/gdi_log.h"
 #include "win/gdi_screen.h"

@@ -3,11 +3,11 @@
 // site is told, and the member's day is loaded.
 #include <gtest/gtest.h>
 
-#include "groupsched/module/network_timer.h"
+#include "groupsched/data/state/network_timer.h"
+#include "groupsched/module/schedule_view/member_access.h"
+#include "groupsched/module/schedule_view/schedule_view_ids.h"
+#include "groupsched/module/schedule_view/schedule_view_resources.h"
 #include "groupsched/requests/request_tag.h"
-#include "groupsched/schedule_view/member_access.h"
-#include "groupsched/schedule_view/schedule_view_ids.h"
-#include "groupsched/schedule_view/schedule_view_resources.h"
 #include "script_checks.h"
 #include "view_fixture.h"
 #include "win/scripted_user.h"

@@ -3,8 +3,8 @@
 // changes.
 #include <gtest/gtest.h>
 
-#include "groupsched/settings/workgroup_names.h"
-#include "groupsched/site/site_lock.h"
+#include "groupsched/data/settings/workgroup_names.h"
+#include "groupsched/data/site/site_lock.h"
 #include "site_directory.h"
 #include "view_fixture.h"
 

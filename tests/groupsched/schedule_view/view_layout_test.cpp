@@ -7,10 +7,10 @@
 #include <ctime>
 #include <optional>
 
-#include "groupsched/schedule_view/schedule_view_ids.h"
-#include "groupsched/schedule_view/time_header.h"
-#include "groupsched/widgets/splitter_bar.h"
-#include "groupsched/widgets/widget_ids.h"
+#include "groupsched/module/schedule_view/schedule_view_ids.h"
+#include "groupsched/module/schedule_view/time_header.h"
+#include "groupsched/module/widgets/splitter_bar.h"
+#include "groupsched/module/widgets/widget_ids.h"
 #include "view_fixture.h"
 #include "win/gdi_log.h"
 #include "win/gdi_screen.h"

@@ -2,7 +2,7 @@
 // network update), every connected row for another day, and only the user's own rows.
 #include <gtest/gtest.h>
 
-#include "groupsched/module/network_update.h"
+#include "groupsched/module/network_update/network_update.h"
 #include "site_directory.h"
 #include "view_fixture.h"
 

@@ -6,10 +6,10 @@
 #include <optional>
 #include <string>
 
-#include "groupsched/widgets/splitter_bar.h"
-#include "groupsched/widgets/time_header_bottom.h"
-#include "groupsched/widgets/widget_ids.h"
-#include "groupsched/widgets/widget_resources.h"
+#include "groupsched/module/widgets/splitter_bar.h"
+#include "groupsched/module/widgets/time_header_bottom.h"
+#include "groupsched/module/widgets/widget_ids.h"
+#include "groupsched/module/widgets/widget_resources.h"
 #include "pump.h"
 #include "test_pictures.h"
 #include "widget_test_window.h"

@@ -1,7 +1,0 @@
-#include "groupsched/settings/site_path.h"
-
-#include "groupsched/settings/group_schedule_section.h"
-
-int GetSitePath(char* buffer, int size) { return ReadTextSetting("SITEPATH", "", buffer, size); }
-
-BOOL SetSitePath(const char* path) { return WriteTextSetting("SITEPATH", path); }
