@@ -6,7 +6,7 @@
 
 #include <memory>
 
-#include "groupsched/module/network_update.h"
+#include "groupsched/module/network_update/network_update.h"
 #include "view_fixture.h"
 #include "win/gdi_log.h"
 #include "win/gdi_objects.h"
