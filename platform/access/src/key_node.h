@@ -37,7 +37,8 @@ public:
     std::uint32_t link() const { return Header().link; }
     void set_link(std::uint32_t link);
     void set_count(std::size_t count);
-    bool full() const { return count() >= NodeCapacity(type(), keyLength_); }
+    std::size_t capacity() const { return NodeCapacity(type(), keyLength_); }
+    bool full() const { return count() >= capacity(); }
 
     Entry EntryAt(std::size_t i) const;
     // The child right of separator i (internal nodes).

@@ -6,7 +6,9 @@
 #include <cstring>
 #include <unordered_set>
 
+#include "access_check.h"
 #include "host/access.h"
+#include "key_tree_check.h"
 
 namespace engine {
 
@@ -132,11 +134,14 @@ int KeyTree::Insert(const Entry& e, bool refuseEqualKey) {
     path.reserve(std::min(shape_.height, kMaxHeight));
     std::uint32_t leaf = 0;
     if (int r = Descend(e, &path, &leaf, bytes); r != ACCESS_OK) return r;
+    ACCESS_CHECK(path.size() + 1 == shape_.height);
     Node node(bytes, shape_.keyLength);
     // Entries of later leaves are above the separator that bounds this leaf, so e itself can only
     // be here.
     std::size_t slot = node.LowerBound(e);
     if (slot < node.count() && node.EntryAt(slot) == e) return ACCESS_DUPLICATE;
+    // The search places e between its neighbours even on a page that is out of order.
+    ACCESS_CHECK(FitsAt(node, slot, e));
     ++shape_.entryCount;
     if (!node.full()) {
         node.InsertAt(slot, e);
@@ -147,7 +152,12 @@ int KeyTree::Insert(const Entry& e, bool refuseEqualKey) {
     PageBytes rightBytes;
     Node right(rightBytes, shape_.keyLength);
     right.Init(rightPage, NodeType::Leaf, node.link());
+    const std::size_t total = node.count() + 1;
+    // Order is the split's to keep only where the page read was in order.
+    const bool ordered = kCheckInvariants && InOrder(node);
     Entry separator = node.InsertSplitting(slot, e, 0, right);
+    ACCESS_CHECK(SplitIsSound(node, right, separator, total));
+    ACCESS_CHECK(!ordered || SplitKeepsOrder(node, right, separator));
     node.set_link(rightPage);
     if (int r = Write(rightPage, rightBytes); r != ACCESS_OK) return r;
     if (int r = Write(leaf, bytes); r != ACCESS_OK) return r;
@@ -167,7 +177,12 @@ int KeyTree::InsertIntoParents(std::vector<Level>& path, Entry separator, std::u
         PageBytes rightBytes;
         Node right(rightBytes, shape_.keyLength);
         right.Init(rightPage, NodeType::Internal, 0);
+        const std::size_t total = parent.count() + 1;
+        // The separator from below fits its slot only where the pages read were in order.
+        const bool ordered = kCheckInvariants && InOrder(parent) && FitsAt(parent, level.slot, separator);
         separator = parent.InsertSplitting(level.slot, separator, child, right);
+        ACCESS_CHECK(SplitIsSound(parent, right, separator, total));
+        ACCESS_CHECK(!ordered || SplitKeepsOrder(parent, right, separator));
         child = rightPage;
         if (int r = Write(rightPage, rightBytes); r != ACCESS_OK) return r;
         if (int r = Write(level.page, level.bytes); r != ACCESS_OK) return r;
@@ -182,6 +197,7 @@ int KeyTree::InsertIntoParents(std::vector<Level>& path, Entry separator, std::u
     if (int r = Write(rootPage, rootBytes); r != ACCESS_OK) return r;
     shape_.root = rootPage;
     ++shape_.height;
+    ACCESS_CHECK(shape_.height <= kMaxHeight && root.count() == 1 && root.ChildAt(0) == child);
     return ACCESS_OK;
 }
 

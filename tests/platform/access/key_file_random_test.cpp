@@ -12,6 +12,7 @@
 
 #include "engine_test_files.h"
 #include "host/access.h"
+#include "key_file_fault.h"
 #include "key_format.h"
 
 namespace {
@@ -63,8 +64,12 @@ public:
         return Reopen();
     }
 
-    // The whole file walked once, against the model.
+    // The whole file walked once, against the model, and its tree checked node by node.
     bool CheckWholeWalk() {
+        if (std::string fault = engine_test::KeyFileFault(path_); !fault.empty()) {
+            ADD_FAILURE() << "the tree is unsound: " << fault;
+            return false;
+        }
         std::vector<engine_test::KeyEntry> walked = engine_test::WalkKeys(handle_, keyLength_);
         cursor_.reset();
         if (walked.size() != model_.size()) {
