@@ -1,8 +1,10 @@
 // Window rectangles, client areas, coordinate mapping, hit-testing and system metrics.
 #include <algorithm>
 
+#include "win/layer_checks.h"
 #include "win/message_queue.h"
 #include "windows/window_manager.h"
+#include "windows/window_tree_check.h"
 
 namespace layer::wm {
 namespace {
@@ -123,6 +125,7 @@ BOOL SetWindowPos(HWND hwnd, HWND insertAfter, int x, int y, int cx, int cy, UIN
             auto at = std::find(list.begin(), list.end(), insertAfter);
             list.insert(at == list.end() ? list.begin() : at + 1, hwnd);
         }
+        LAYER_CHECK(WindowLinksAreSound(hwnd));
     }
     bool moved = old.left != w->rect.left || old.top != w->rect.top;
     bool sized = (old.right - old.left) != (w->rect.right - w->rect.left) ||

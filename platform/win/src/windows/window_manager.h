@@ -1,6 +1,7 @@
 // The window manager's state (internal): classes, windows and the tree they form.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -66,6 +67,9 @@ Window* Find(HWND hwnd);
 std::vector<HWND>& TopLevelWindows();
 // The children list that holds hwnd (its parent's, or the top-level list).
 std::vector<HWND>& SiblingList(const Window& w);
+// Every window of the table with its handle, the desktop included; and whether hwnd is the desktop.
+void ForEachWindow(const std::function<void(HWND, const Window&)>& visit);
+bool IsDesktop(HWND hwnd);
 
 // Registered classes, looked up as CreateWindow does.
 std::shared_ptr<WindowClass> FindClass(LPCSTR name, HINSTANCE instance);

@@ -8,7 +8,9 @@
 #include "win/layer.h"
 #include "win/menus.h"
 #include "win/message_queue.h"
+#include "win/layer_checks.h"
 #include "windows/window_manager.h"
+#include "windows/window_tree_check.h"
 
 namespace layer::wm {
 namespace {
@@ -82,7 +84,9 @@ void DestroyTree(HWND hwnd) {
     // A top-level window takes its menu bar with it, as the system does.
     if (!w->parent && w->menu) DestroyMenu(w->menu);
     DetachFromSiblings(*w);
+    const HWND parent = w->parent;
     Table().windows.Remove(hwnd);
+    LAYER_CHECK(Find(hwnd) == nullptr && LeftFormerParent(hwnd, parent));
 }
 
 RECT DefaultTopLevelRect(int x, int y, int width, int height) {
@@ -108,6 +112,10 @@ std::vector<HWND>& SiblingList(const Window& w) {
     if (Window* p = Find(w.parent)) return p->children;
     return Table().topLevel;
 }
+
+void ForEachWindow(const std::function<void(HWND, const Window&)>& visit) { Table().windows.ForEach(visit); }
+
+bool IsDesktop(HWND hwnd) { return hwnd && hwnd == Table().desktop; }
 
 bool IsShownOnScreen(const Window& w) {
     for (const Window* p = &w; p != nullptr; p = Find(p->parent))
@@ -169,6 +177,7 @@ HWND CreateWindowEx(DWORD exStyle, LPCSTR className, LPCSTR windowName, DWORD st
     std::vector<HWND>& siblings = SiblingList(*created);
     if (child) siblings.push_back(hwnd);
     else siblings.insert(siblings.begin(), hwnd);
+    LAYER_CHECK(WindowLinksAreSound(hwnd));
 
     CREATESTRUCT cs;
     cs.lpCreateParams = param;
@@ -233,6 +242,7 @@ HWND SetParent(HWND child, HWND newParent) {
     DetachFromSiblings(*w);
     w->parent = newParent;
     SiblingList(*w).insert(SiblingList(*w).begin(), child);
+    LAYER_CHECK(WindowLinksAreSound(child) && LeftFormerParent(child, old));
     return old ? old : GetDesktopWindow();
 }
 
