@@ -6,9 +6,9 @@
 
 #include "win/handle_table.h"
 #include "win/layer.h"
+#include "win/layer_checks.h"
 #include "win/menus.h"
 #include "win/message_queue.h"
-#include "win/layer_checks.h"
 #include "windows/window_manager.h"
 #include "windows/window_tree_check.h"
 
