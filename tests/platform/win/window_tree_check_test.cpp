@@ -85,7 +85,11 @@ private:
     void Reparent() {
         HWND hwnd = Pick();
         HWND parent = Uniform(0, 3) == 0 ? HWND() : Pick();
-        if (parent && IsDescendant(parent, hwnd)) return;  // a window goes under none of its own
+        if (parent && IsDescendant(parent, hwnd)) {
+            // A window goes under none of its own: the layer refuses and leaves the tree as it was.
+            EXPECT_EQ(SetParent(hwnd, parent), HWND());
+            return;
+        }
         SetParent(hwnd, parent);
         model_[hwnd].parent = parent;
     }

@@ -238,6 +238,8 @@ HWND SetParent(HWND child, HWND newParent) {
     Window* w = Find(child);
     if (w == nullptr || (newParent && Find(newParent) == nullptr)) return NULL;
     if (newParent == GetDesktopWindow()) newParent = NULL;
+    // A window under itself or one of its own children would make the tree a loop.
+    if (newParent && (newParent == child || IsChild(child, newParent))) return NULL;
     HWND old = w->parent;
     DetachFromSiblings(*w);
     w->parent = newParent;
