@@ -14,7 +14,7 @@ namespace {
 
 enum class Cancel { Done, Skipped, Stop };
 
-Cancel CancelInvitee(const SInvitee& invitee, LONG requestNumber) {
+Cancel CancelInvitee(const SInvitee& invitee, const WGREQUEST& request) {
     // A remote invitee and one never sent have no record in the site.
     if (!invitee.IsMember() || invitee.member.recordNumber == 0) return Cancel::Skipped;
     const int workgroup = invitee.member.workgroupIndex;
@@ -23,7 +23,7 @@ Cancel CancelInvitee(const SInvitee& invitee, LONG requestNumber) {
     std::unique_ptr<CWGMEMBERFILES> members(OpenMemberFilesForWorkgroup(workgroup, TRUE));
     if (!members) return Cancel::Stop;
     WGREQUEST record;
-    if (!ReadInviteeRecord(*requests, invitee, requestNumber, &record)) return Cancel::Skipped;
+    if (!ReadInviteeRecord(*requests, invitee, request, &record)) return Cancel::Skipped;
     record.action = kActionDelete;
     record.status = kStatusNew;
     TagRequestForInvitee(record);  // the action is signed
@@ -40,9 +40,6 @@ void CancelRemovedInvitees(CRequestDraft* draft) {
     if (!draft || !draft->Request()) return;
     const CPtrArray& removed = *draft->RemovedInvitees();
     for (int index = removed.GetUpperBound(); index >= 0; --index) {
-        if (CancelInvitee(*CRequestDraft::InviteeAt(removed, index), draft->Request()->appointment.requestNumber) ==
-            Cancel::Stop) {
-            return;
-        }
+        if (CancelInvitee(*CRequestDraft::InviteeAt(removed, index), *draft->Request()) == Cancel::Stop) return;
     }
 }

@@ -14,11 +14,11 @@ namespace {
 enum class OldRecord { Read, None, FilesClosed };
 
 // The invitee's own record of the request, when his remembered record number still names it.
-OldRecord ReadOldRecord(const SInvitee& invitee, LONG requestNumber, WGREQUEST* old) {
+OldRecord ReadOldRecord(const SInvitee& invitee, const WGREQUEST& request, WGREQUEST* old) {
     if (invitee.member.recordNumber == 0) return OldRecord::None;
     std::unique_ptr<CREQUESTFILES> files(OpenRequestFilesForWorkgroup(invitee.member.workgroupIndex));
     if (!files) return OldRecord::FilesClosed;
-    return ReadInviteeRecord(*files, invitee, requestNumber, old) ? OldRecord::Read : OldRecord::None;
+    return ReadInviteeRecord(*files, invitee, request, old) ? OldRecord::Read : OldRecord::None;
 }
 
 // The access level the user connected to the member's schedule with.
@@ -40,7 +40,7 @@ SHORT DeliverRequestToMember(SInvitee* invitee, HGLOBAL list, LONG listLength, C
     request.appointment.kind = kGroupAppointmentKind;
 
     WGREQUEST old;
-    const OldRecord found = ReadOldRecord(*invitee, request.appointment.requestNumber, &old);
+    const OldRecord found = ReadOldRecord(*invitee, request, &old);
     SHORT result = 0;
     if (found == OldRecord::Read) {
         request.accessLevel = old.accessLevel;

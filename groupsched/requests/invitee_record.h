@@ -7,6 +7,7 @@
 #include "groupsched/requests/request_files.h"
 #include "groupsched/requests/wg_request.h"
 
-// True when the invitee has a record number and the live record there has the request number and
-// the invitee's name; the record is then in *record.
-bool ReadInviteeRecord(const CREQUESTFILES& files, const SInvitee& invitee, LONG requestNumber, WGREQUEST* record);
+// True when the invitee has a record number and the live record there is of the same request and
+// the same invitee; the record is then in *record.
+bool ReadInviteeRecord(const CREQUESTFILES& files, const SInvitee& invitee, const WGREQUEST& request,
+                       WGREQUEST* record);

@@ -9,6 +9,7 @@
 #include "groupsched/requests/request_files.h"
 #include "groupsched/requests/request_key_walk.h"
 #include "groupsched/requests/request_keys.h"
+#include "groupsched/requests/same_request.h"
 #include "host/kvapi.h"
 
 namespace {
@@ -64,19 +65,18 @@ void LoadRequestInvitees(CComboBox* workgroups, CListBox* list, CRequestDraft* d
     std::unique_ptr<CREQUESTFILES> files(OpenRequestFilesForWorkgroup(kDraftWorkgroup));
     if (!files) return;
     WGREQUEST& request = *draft->Request();
-    const LONG requestNumber = request.appointment.requestNumber;
     // Requests of one maker at one day and slot share their keys; the request number tells them apart.
     WGREQUEST found;
     const WORD inviteeIndex = files->InviteeIndex()->KeyHandle();
     const LONG foundNumber = FindRecordUnderKey(inviteeIndex, kInviteeKeyLength, InviteeKey(request), [&](LONG number) {
-        return files->ReadRequest(number, &found) && found.appointment.requestNumber == requestNumber;
+        return files->ReadRequest(number, &found) && SameRequest(found, request);
     });
     if (foundNumber == 0) return;
     CopyMakerFields(found, request);
     RequestKeyWalk walk(files->MakerIndex()->KeyHandle(), MakerKeyPrefix(found), kMakerKeyLength);
     for (bool more = walk.First(); more; more = walk.Next()) {
         WGREQUEST record;
-        if (!files->ReadRequest(walk.RecordNumber(), &record) || record.appointment.requestNumber != requestNumber) {
+        if (!files->ReadRequest(walk.RecordNumber(), &record) || !SameRequest(record, request)) {
             continue;
         }
         if (!draft->Notes() && record.appointment.noteId != kNoSiteNote) LoadNotes(record.appointment.noteId, *draft);

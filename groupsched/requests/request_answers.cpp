@@ -4,7 +4,6 @@
 
 #include "groupsched/data/appointments/workgroup_appointments.h"
 #include "groupsched/data/records/fixed_text.h"
-#include "groupsched/data/records/site_keys.h"
 #include "groupsched/data/settings/workgroup_names.h"
 #include "groupsched/requests/add_appointment_with_invitees.h"
 #include "groupsched/requests/applied_appointment.h"
@@ -12,6 +11,7 @@
 #include "groupsched/requests/host_group_appointment.h"
 #include "groupsched/requests/request_queues.h"
 #include "groupsched/requests/request_view_ids.h"
+#include "groupsched/requests/same_request.h"
 
 namespace {
 
@@ -61,7 +61,7 @@ bool EnterChange(int workgroupIndex, WGREQUEST& request) {
 
 bool EnterNew(int workgroupIndex, WGREQUEST& request) {
     DeleteWorkgroupAppointment(0, &request.appointment);
-    bool entered = PaddedName(request.appointment.Member()) == PaddedName(LoginNameText())
+    bool entered = SameKeyedName(request.appointment.Member(), LoginNameText())
                        ? AddAppointmentWithInvitees(workgroupIndex, &request) != 0
                        : BookForResource(workgroupIndex, request);
     if (entered) {

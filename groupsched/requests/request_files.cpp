@@ -9,6 +9,7 @@
 #include "groupsched/data/records/site_keys.h"
 #include "groupsched/data/records/site_path_text.h"
 #include "groupsched/requests/request_keys.h"
+#include "groupsched/requests/same_request.h"
 #include "host/access.h"
 #include "host/kvapi.h"
 
@@ -110,10 +111,7 @@ SHORT DeleteRequestRecord(int workgroupIndex, const WGREQUEST* request) {
          result = access_next_key(files->MakerIndex()->KeyHandle(), &recordNumber, key)) {
         WGREQUEST stored;
         if (!files->ReadRequest(recordNumber, &stored)) continue;
-        if (stored.appointment.requestNumber != request->appointment.requestNumber ||
-            stored.appointment.Member() != request->appointment.Member()) {
-            continue;
-        }
+        if (!SameRequest(stored, *request) || !SameInvitee(stored, *request)) continue;
         files->DeleteRequest(recordNumber, stored);
         files.reset();
         DeleteRequestMemos(workgroupIndex, stored);

@@ -1,6 +1,6 @@
 #include "groupsched/requests/request_panes.h"
 
-#include "groupsched/data/records/fixed_text.h"
+#include "groupsched/requests/same_request.h"
 #include "win/layer.h"
 
 namespace {
@@ -17,11 +17,6 @@ RequestPanes* ModuleRequestPanes() { return g_panes; }
 
 void SetModuleRequestPanes(RequestPanes* panes) { g_panes = panes; }
 
-bool IsInboxMatch(const WGREQUEST& entry, const WGREQUEST& request) {
-    return FieldText(entry.appointment.description) == FieldText(request.appointment.description) &&
-           entry.appointment.date == request.appointment.date &&
-           entry.appointment.startSlot == request.appointment.startSlot &&
-           entry.appointment.requestNumber == request.appointment.requestNumber;
-}
+bool IsInboxMatch(const WGREQUEST& entry, const WGREQUEST& request) { return SameRequestAndSlot(entry, request); }
 
 }  // namespace teamcal

@@ -23,8 +23,9 @@ public:
 RequestPanes* ModuleRequestPanes();
 void SetModuleRequestPanes(RequestPanes* panes);
 
-// An inbox entry stands for the request when description, day, start slot and request number
-// agree, so two requests alike in all but their number never stand for each other.
+// An inbox entry stands for the request when SameRequestAndSlot holds: description, day, start
+// slot and request number agree, so two requests alike in all but their number never stand for
+// each other.
 bool IsInboxMatch(const WGREQUEST& entry, const WGREQUEST& request);
 
 }  // namespace teamcal

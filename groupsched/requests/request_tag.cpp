@@ -10,6 +10,7 @@
 #include "groupsched/data/records/site_keys.h"
 #include "groupsched/data/settings/access_passwords.h"
 #include "groupsched/data/settings/workgroup_names.h"
+#include "groupsched/requests/same_request.h"
 #include "win/layer.h"
 
 namespace {
@@ -143,7 +144,7 @@ std::optional<secrets::TagKey> OwnRequestKey() {
 }
 
 std::optional<secrets::TagKey> RequestKeyFor(const std::string& invitee) {
-    if (PaddedName(invitee) == PaddedName(LoginNameText())) return OwnRequestKey();
+    if (SameKeyedName(invitee, LoginNameText())) return OwnRequestKey();
     auto found = g_keys.remembered.find(PaddedName(invitee));
     if (found != g_keys.remembered.end()) return found->second;
     auto kept = KeyFromText(LoadScheduleKey(StoredName(invitee)));

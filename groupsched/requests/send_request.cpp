@@ -8,6 +8,7 @@
 #include "groupsched/requests/record_under_key.h"
 #include "groupsched/requests/request_files.h"
 #include "groupsched/requests/request_keys.h"
+#include "groupsched/requests/same_request.h"
 #include "host/access.h"
 
 namespace {
@@ -34,7 +35,7 @@ bool MoveOutboxEntry(LONG day, SHORT startSlot, SHORT length, const CString* des
         WGREQUEST entry;
         return access_read_record(outbox->DataHandle(), number, &entry) == ACCESS_OK &&
                static_cast<DWORD>(entry.appointment.state) != ACCESS_TOMBSTONE &&
-               entry.appointment.requestNumber == request.appointment.requestNumber;
+               SameRequest(entry, request);
     });
     if (recordNumber == 0) return false;
     char key[kOutboxKeyLength + 1];

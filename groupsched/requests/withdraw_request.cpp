@@ -11,6 +11,7 @@
 #include "groupsched/requests/request_key_walk.h"
 #include "groupsched/requests/request_keys.h"
 #include "groupsched/requests/request_tag.h"
+#include "groupsched/requests/same_request.h"
 #include "host/access.h"
 
 namespace {
@@ -25,8 +26,7 @@ void WithdrawSiteRecords(const WGREQUEST& request, bool notifyInvitees) {
     RequestKeyWalk walk(files->MakerIndex()->KeyHandle(), MakerKeyPrefix(request), kMakerKeyLength);
     for (bool found = walk.First(); found;) {
         WGREQUEST stored;
-        if (!files->ReadRequest(walk.RecordNumber(), &stored) ||
-            stored.appointment.requestNumber != request.appointment.requestNumber) {
+        if (!files->ReadRequest(walk.RecordNumber(), &stored) || !SameRequest(stored, request)) {
             found = walk.Next();
             continue;
         }
@@ -55,7 +55,7 @@ bool RemoveOutboxEntry(const WGREQUEST& request) {
         WGREQUEST sent;
         LONG recordNumber = walk.RecordNumber();
         if (access_read_record(outbox->DataHandle(), recordNumber, &sent) != ACCESS_OK ||
-            sent.appointment.requestNumber != request.appointment.requestNumber) {
+            !SameRequest(sent, request)) {
             continue;
         }
         char key[kOutboxKeyLength + 1];

@@ -14,6 +14,7 @@
 #include "groupsched/requests/record_under_key.h"
 #include "groupsched/requests/request_files.h"
 #include "groupsched/requests/request_keys.h"
+#include "groupsched/requests/same_request.h"
 #include "groupsched/requests/request_view_dlg.h"
 #include "groupsched/requests/request_view_ids.h"
 #include "groupsched/module/schedule_view/member_schedule_view.h"
@@ -45,7 +46,7 @@ bool FindRequestOf(const WGAPPOINTMENT& appointment, WGREQUEST* request) {
     const LONG found = FindRecordUnderKey(files->InviteeIndex()->KeyHandle(), kInviteeKeyLength, key,
                                           [&](LONG recordNumber) {
                                               return files->ReadRequest(recordNumber, request) &&
-                                                     request->appointment.requestNumber == appointment.requestNumber;
+                                                     SameRequest(*request, appointment);
                                           });
     CLOSEREQUESTFILES(files);
     return found != 0;
