@@ -7,13 +7,11 @@
 #include "groupsched/requests/request_view_resources.h"
 #include "host/host_controls.h"
 
-BEGIN_MESSAGE_MAP(CNotesDlg, CDialog)
-    ON_BN_CLICKED(IDC_HELP_BUTTON, OnHelp)
-    ON_WM_DESTROY()
+BEGIN_MESSAGE_MAP(CNotesDlg, CTeamcalDialog)
 END_MESSAGE_MAP()
 
 CNotesDlg::CNotesDlg(CWnd* pParent, HGLOBAL hText, LONG textLength, BOOL readOnly)
-    : CDialog(IDD_NOTES, pParent), m_hText(hText), m_textLength(textLength), m_readOnly(readOnly) {
+    : CTeamcalDialog(IDD_NOTES, pParent, kNotesHelpContext), m_hText(hText), m_textLength(textLength), m_readOnly(readOnly) {
     RequestViewResources();
 }
 
@@ -43,11 +41,4 @@ void CNotesDlg::OnOK() {
     m_hText = HGLOBAL::FromValue(static_cast<WORD>(SendDlgItemMessage(IDC_NOTES_TEXT, LMLE_GETTEXTHANDLE)));
     m_textLength = GetDlgItem(IDC_NOTES_TEXT)->GetWindowTextLength();
     CDialog::OnOK();
-}
-
-void CNotesDlg::OnHelp() { ::WinHelp(m_hWnd, kRequestHelpFile, HELP_CONTEXT, kNotesHelpContext); }
-
-void CNotesDlg::OnDestroy() {
-    ::WinHelp(m_hWnd, kRequestHelpFile, HELP_QUIT, 0);
-    CDialog::OnDestroy();
 }

@@ -1,11 +1,11 @@
 // CNotesDlg: the Notes dialog, one host multi-line edit holding the text of a global block.
 #pragma once
 
-#include "afx/afxwin.h"
+#include "groupsched/data/dialogs/teamcal_dialog.h"
 
 #pragma GCC visibility push(hidden)
 
-class CNotesDlg : public CDialog {
+class CNotesDlg : public CTeamcalDialog {
 public:
     // The dialog takes the text block (0 for none) over; a read-only dialog disables the edit.
     CNotesDlg(CWnd* pParent, HGLOBAL hText, LONG textLength, BOOL readOnly);
@@ -20,8 +20,6 @@ public:
 protected:
     BOOL OnInitDialog() override;
     void OnOK() override;
-    void OnHelp();
-    void OnDestroy();
 
     DECLARE_MESSAGE_MAP()
 

@@ -2,12 +2,11 @@
 // file (held, and freed, by the dialog), and the buttons that end it or show the texts.
 #include "groupsched/requests/request_view_dlg.h"
 
-#include <cstring>
-#include <string>
 
 #include "groupsched/core/date_controls.h"
 #include "groupsched/core/dialog_helpers.h"
 #include "groupsched/core/slot_texts.h"
+#include "groupsched/data/records/fixed_text.h"
 #include "groupsched/requests/global_block_copy.h"
 #include "groupsched/requests/notes_dlg.h"
 #include "groupsched/requests/request_view_ids.h"
@@ -19,21 +18,17 @@ namespace {
 constexpr int kDescriptionLimit = 31;
 constexpr WPARAM kLongestLength = 96;
 
-std::string FieldText(const char* field, std::size_t size) { return std::string(field, strnlen(field, size)); }
-
 }  // namespace
 
-BEGIN_MESSAGE_MAP(CRequestViewDlg, CDialog)
+BEGIN_MESSAGE_MAP(CRequestViewDlg, CTeamcalDialog)
     ON_BN_CLICKED(IDC_REQUEST_CONFIRM, OnConfirm)
     ON_BN_CLICKED(IDC_REQUEST_REJECT, OnReject)
     ON_BN_CLICKED(IDC_REQUEST_VIEW_NOTES, OnViewNotes)
     ON_BN_CLICKED(IDC_REQUEST_VIEW_INVITEES, OnViewInvitees)
-    ON_BN_CLICKED(IDC_HELP_BUTTON, OnHelp)
-    ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
 CRequestViewDlg::CRequestViewDlg(short workgroupIndex, WGREQUEST* request, short templateId, CWnd* parent)
-    : CDialog(static_cast<UINT>(templateId), parent),
+    : CTeamcalDialog(static_cast<UINT>(templateId), parent, kRequestViewHelpContext),
       m_pRequest(request),
       m_workgroupIndex(workgroupIndex),
       m_memos(ReadRequestMemos(workgroupIndex, *request)) {
@@ -44,9 +39,8 @@ BOOL CRequestViewDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     const WGAPPOINTMENT& appointment = m_pRequest->appointment;
     SendDlgItemMessage(IDC_REQUEST_DESCRIPTION, EM_LIMITTEXT, kDescriptionLimit);
-    SetDlgItemText(IDC_REQUEST_DESCRIPTION,
-                   FieldText(appointment.description, sizeof appointment.description).c_str());
-    SetDlgItemText(IDC_REQUEST_MAKER, FieldText(m_pRequest->maker, sizeof m_pRequest->maker).c_str());
+    SetItemText(IDC_REQUEST_DESCRIPTION, FieldText(appointment.description));
+    SetItemText(IDC_REQUEST_MAKER, FieldText(m_pRequest->maker));
 
     CComboBox* times = GetDlgItemAs<CComboBox>(IDC_REQUEST_TIME);
     for (int slot = 0; slot < kStartTimeItems; ++slot) {
@@ -75,11 +69,4 @@ void CRequestViewDlg::ShowText(const MemoBlock& text) {
     if (!text) return;
     CNotesDlg notes(this, CopyGlobalBlock(text.Block(), text.Length()), text.Length(), TRUE);
     notes.DoModal();
-}
-
-void CRequestViewDlg::OnHelp() { ::WinHelp(m_hWnd, kRequestHelpFile, HELP_CONTEXT, kRequestViewHelpContext); }
-
-void CRequestViewDlg::OnDestroy() {
-    ::WinHelp(m_hWnd, kRequestHelpFile, HELP_QUIT, 0);
-    CDialog::OnDestroy();
 }

@@ -3,13 +3,13 @@
 // and invitee list in the Notes dialog.
 #pragma once
 
-#include "afx/afxwin.h"
+#include "groupsched/data/dialogs/teamcal_dialog.h"
 #include "groupsched/requests/request_memos.h"
 #include "groupsched/requests/wg_request.h"
 
 #pragma GCC visibility push(hidden)
 
-class CRequestViewDlg : public CDialog {
+class CRequestViewDlg : public CTeamcalDialog {
 public:
     // Reads the request's notes and invitee list from the workgroup's site notes file. The request
     // is not owned and must outlive the dialog. Run modally it ends with IDC_REQUEST_CONFIRM,
@@ -22,8 +22,6 @@ protected:
     void OnReject();
     void OnViewNotes();
     void OnViewInvitees();
-    void OnHelp();
-    void OnDestroy();
 
     DECLARE_MESSAGE_MAP()
 

@@ -27,6 +27,5 @@ constexpr int IDC_HELP_BUTTON = 523;
 constexpr int IDC_NOTES_TEXT = 1057;
 
 // Help of CORVAN50.HLP.
-inline constexpr char kRequestHelpFile[] = "CORVAN50.HLP";
 constexpr unsigned long kRequestViewHelpContext = 6090;
 constexpr unsigned long kNotesHelpContext = 6060;

@@ -4,11 +4,11 @@
 
 #include <string>
 
-#include "afx/afxwin.h"
+#include "groupsched/data/dialogs/teamcal_dialog.h"
 
 #pragma GCC visibility push(hidden)
 
-class CAdminPasswordDlg : public CDialog {
+class CAdminPasswordDlg : public CTeamcalDialog {
 public:
     // The most characters each field takes.
     static constexpr int kPasswordLength = 15;
@@ -21,14 +21,10 @@ public:
 protected:
     BOOL OnInitDialog() override;
     void OnOK() override;
-    void OnHelp();
-    void OnDestroy();
 
     DECLARE_MESSAGE_MAP()
 
 private:
-    std::string FieldText(int id) const;
-
     std::string m_password;
 };
 

@@ -22,7 +22,6 @@ constexpr WORD IDI_LOGIN = 140;
 // The Help button of the password and log-in dialogs.
 constexpr int IDC_CONNECTION_HELP = 523;
 
-inline constexpr char kConnectionHelpFile[] = "CORVAN50.HLP";
 constexpr DWORD kAdminPasswordHelpContext = 7070;
 constexpr DWORD kLoginHelpContext = 6020;
 

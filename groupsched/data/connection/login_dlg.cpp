@@ -11,15 +11,13 @@ constexpr UINT kPlaceFocusMessage = WM_USER + 0x100;
 
 }  // namespace
 
-BEGIN_MESSAGE_MAP(CLoginDlg, CDialog)
+BEGIN_MESSAGE_MAP(CLoginDlg, CTeamcalDialog)
     ON_EN_CHANGE(IDC_LOGIN_NAME, OnNameChange)
     ON_MESSAGE(kPlaceFocusMessage, OnPlaceFocus)
-    ON_BN_CLICKED(IDC_CONNECTION_HELP, OnHelp)
-    ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
 CLoginDlg::CLoginDlg(CWnd* pParent, char* name, int nameSize, char* password, int passwordSize, UINT flags)
-    : CDialog(IDD_LOGIN, pParent),
+    : CTeamcalDialog(IDD_LOGIN, pParent, kLoginHelpContext),
       m_name(name),
       m_nameSize(nameSize),
       m_password(password),
@@ -62,11 +60,4 @@ void CLoginDlg::OnOK() {
     m_savePassword = IsDlgButtonChecked(IDC_LOGIN_SAVE_PASSWORD) == BST_CHECKED;
     WriteIntegerSetting(kDefaultSavePassword, m_savePassword);
     EndDialog(IDOK);
-}
-
-void CLoginDlg::OnHelp() { ::WinHelp(m_hWnd, kConnectionHelpFile, HELP_CONTEXT, kLoginHelpContext); }
-
-void CLoginDlg::OnDestroy() {
-    ::WinHelp(m_hWnd, kConnectionHelpFile, HELP_QUIT, 0);
-    CDialog::OnDestroy();
 }

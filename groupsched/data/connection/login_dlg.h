@@ -2,11 +2,11 @@
 // It fills the caller's buffers at OK; checking them is the caller's work.
 #pragma once
 
-#include "afx/afxwin.h"
+#include "groupsched/data/dialogs/teamcal_dialog.h"
 
 #pragma GCC visibility push(hidden)
 
-class CLoginDlg : public CDialog {
+class CLoginDlg : public CTeamcalDialog {
 public:
     // Flag bit 0: the name is read-only and the password field gets the focus.
     static constexpr UINT kNameReadOnly = 1;
@@ -24,8 +24,6 @@ protected:
     void OnOK() override;
     void OnNameChange();
     LRESULT OnPlaceFocus(WPARAM, LPARAM);
-    void OnHelp();
-    void OnDestroy();
 
     DECLARE_MESSAGE_MAP()
 

@@ -4,6 +4,7 @@
 
 #include "groupsched/data/connection/connection_resources.h"
 #include "groupsched/data/connection/connection_texts.h"
+#include "groupsched/data/dialogs/teamcal_help.h"
 #include "groupsched/data/site/site_status.h"
 #include "afx/afxwin.h"
 #include "win/files.h"
@@ -73,6 +74,6 @@ void CWorkgroupDirDlg::PostDirectoryDoubleClick() {
 }
 
 void CWorkgroupDirDlg::OnDestroy() {
-    ::WinHelp(m_hWnd, kConnectionHelpFile, HELP_QUIT, 0);
+    teamcal::QuitHelp(m_hWnd);
     CFileDialog::OnDestroy();
 }

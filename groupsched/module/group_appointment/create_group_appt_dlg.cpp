@@ -34,7 +34,7 @@ constexpr int kSitePathSize = 260;
 
 }  // namespace
 
-BEGIN_MESSAGE_MAP(CCreateGroupApptDlg, CDialog)
+BEGIN_MESSAGE_MAP(CCreateGroupApptDlg, CTeamcalDialog)
     ON_CBN_SELCHANGE(IDC_GROUP_WORKGROUPS, OnWorkgroupSelected)
     ON_LBN_SETFOCUS(IDC_GROUP_MEMBERS, OnMembersFocused)
     ON_LBN_SETFOCUS(IDC_GROUP_INVITED, OnInvitedFocused)
@@ -45,12 +45,10 @@ BEGIN_MESSAGE_MAP(CCreateGroupApptDlg, CDialog)
     ON_BN_CLICKED(IDC_GROUP_MANDATORY, OnAttendance)
     ON_BN_CLICKED(IDC_GROUP_OPTIONAL, OnAttendance)
     ON_BN_CLICKED(IDC_GROUP_NOTES, OnNotes)
-    ON_BN_CLICKED(IDC_HELP_BUTTON, OnHelp)
-    ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
 CCreateGroupApptDlg::CCreateGroupApptDlg(CWorkgroupListBox* workgroupList)
-    : CDialog(IDD_CREATE_GROUP_APPOINTMENT, workgroupList), m_workgroupList(workgroupList) {
+    : CTeamcalDialog(IDD_CREATE_GROUP_APPOINTMENT, workgroupList, kNotesHelpContext), m_workgroupList(workgroupList) {
     GroupAppointmentResources();
 }
 
@@ -209,11 +207,4 @@ void CCreateGroupApptDlg::OnOK() {
     }
     if (teamcal::HasModuleWindow()) ::PostMessage(teamcal::ModuleWindow(), UM_NETWORKUPDATE, 0, 0);
     CDialog::OnOK();
-}
-
-void CCreateGroupApptDlg::OnHelp() { ::WinHelp(m_hWnd, kRequestHelpFile, HELP_CONTEXT, kNotesHelpContext); }
-
-void CCreateGroupApptDlg::OnDestroy() {
-    ::WinHelp(m_hWnd, kRequestHelpFile, HELP_QUIT, 0);
-    CDialog::OnDestroy();
 }

@@ -4,7 +4,7 @@
 // requested, and one entry in his outbox list.
 #pragma once
 
-#include "afx/afxwin.h"
+#include "groupsched/data/dialogs/teamcal_dialog.h"
 #include "groupsched/module/group_appointment/invitee_list_box.h"
 #include "groupsched/requests/invitee.h"
 #include "groupsched/requests/request_draft.h"
@@ -14,7 +14,7 @@
 
 class CWorkgroupListBox;
 
-class CCreateGroupApptDlg : public CDialog {
+class CCreateGroupApptDlg : public CTeamcalDialog {
 public:
     // The schedule view's workgroup list: the dialog's parent, and where the save finds the
     // access level the organiser has to each invitee.
@@ -38,8 +38,6 @@ protected:
     void OnInvitedSelected();
     void OnAttendance();
     void OnNotes();
-    void OnHelp();
-    void OnDestroy();
 
     DECLARE_MESSAGE_MAP()
 

@@ -1,5 +1,6 @@
 // What the host asks of the module to show it: its names, prompts, icon, menu and help.
 #include "afx/globals.h"
+#include "groupsched/data/dialogs/teamcal_help.h"
 #include "groupsched/data/state/module_state.h"
 #include "groupsched/module/host_interface/host_text.h"
 #include "groupsched/module/host_interface/module_commands.h"
@@ -41,6 +42,6 @@ HMENU GETMENUHANDLE(HOSTMODULEPARAMS*) { return LoadMenu(AfxGetResourceHandle(),
 SHORT PROCESSMENUITEMHELP(HOSTMODULEPARAMS*, UINT id) {
     const ULONG_PTR context = HelpContextOf(id);
     if (context == 0) return 0;
-    if (teamcal::HasModuleWindow()) WinHelp(teamcal::ModuleWindow(), kHelpFile, HELP_CONTEXT, context);
+    if (teamcal::HasModuleWindow()) teamcal::ShowHelpTopic(teamcal::ModuleWindow(), context);
     return 1;
 }

@@ -17,4 +17,3 @@ constexpr UINT IDS_MODULE_TITLE = 18;  // "Group Scheduling"
 constexpr UINT IDS_MODULE_NAME = 19;   // "TEAMCAL"
 
 constexpr const char* kModuleWindowTitle = "Group Scheduling";
-constexpr const char* kHelpFile = "CORVAN50.HLP";

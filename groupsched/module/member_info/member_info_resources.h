@@ -21,7 +21,6 @@ constexpr int IDC_INFO_SHOW_OWNER = 1094;
 constexpr int IDC_INFO_OWNER_GROUP = 1095;
 constexpr int IDC_INFO_HELP = 523;
 
-inline constexpr char kMemberInfoHelpFile[] = "CORVAN50.HLP";
 constexpr unsigned long kMemberInfoHelpContext = 6140;
 
 HINSTANCE MemberInfoResources();

@@ -11,8 +11,8 @@ CResourceInfoDlg::CResourceInfoDlg(const WGMEMBER* resource, const WGMEMBER* own
 
 BOOL CResourceInfoDlg::OnInitDialog() {
     CUserInfoDlg::OnInitDialog();
-    SetDlgItemText(IDC_INFO_RESOURCE_NAME, FieldText(m_resource->resource.name).c_str());
-    SetDlgItemText(IDC_INFO_RESOURCE_TYPE, FieldText(m_resource->resource.resourceType).c_str());
+    SetItemText(IDC_INFO_RESOURCE_NAME, FieldText(m_resource->resource.name));
+    SetItemText(IDC_INFO_RESOURCE_TYPE, FieldText(m_resource->resource.resourceType));
     SetBottomBelow(IDC_INFO_SHOW_OWNER);
     return TRUE;
 }

@@ -2,32 +2,23 @@
 
 #include "groupsched/data/records/fixed_text.h"
 
-BEGIN_MESSAGE_MAP(CUserInfoDlg, CDialog)
-    ON_BN_CLICKED(IDC_INFO_HELP, OnHelp)
-    ON_WM_DESTROY()
+BEGIN_MESSAGE_MAP(CUserInfoDlg, CTeamcalDialog)
 END_MESSAGE_MAP()
 
 CUserInfoDlg::CUserInfoDlg(const WGMEMBER* member, CWnd* pParent, UINT templateId)
-    : CDialog(templateId, pParent), m_member(member) {
+    : CTeamcalDialog(templateId, pParent, kMemberInfoHelpContext), m_member(member) {
     MemberInfoResources();
 }
 
 BOOL CUserInfoDlg::OnInitDialog() {
     CDialog::OnInitDialog();
     CenterWindow();
-    SetDlgItemText(IDC_INFO_NAME, FieldText(m_member->userName).c_str());
-    SetDlgItemText(IDC_INFO_ADDRESS, FieldText(m_member->address).c_str());
-    SetDlgItemText(IDC_INFO_TITLE, FieldText(m_member->user.title).c_str());
-    SetDlgItemText(IDC_INFO_PHONE, FieldText(m_member->user.phone).c_str());
-    SetDlgItemText(IDC_INFO_LOCATION, FieldText(m_member->user.location).c_str());
+    SetItemText(IDC_INFO_NAME, FieldText(m_member->userName));
+    SetItemText(IDC_INFO_ADDRESS, FieldText(m_member->address));
+    SetItemText(IDC_INFO_TITLE, FieldText(m_member->user.title));
+    SetItemText(IDC_INFO_PHONE, FieldText(m_member->user.phone));
+    SetItemText(IDC_INFO_LOCATION, FieldText(m_member->user.location));
     return TRUE;
-}
-
-void CUserInfoDlg::OnHelp() { ::WinHelp(m_hWnd, kMemberInfoHelpFile, HELP_CONTEXT, kMemberInfoHelpContext); }
-
-void CUserInfoDlg::OnDestroy() {
-    ::WinHelp(m_hWnd, kMemberInfoHelpFile, HELP_QUIT, 0);
-    CDialog::OnDestroy();
 }
 
 void CUserInfoDlg::SetBottomBelow(int controlId) {

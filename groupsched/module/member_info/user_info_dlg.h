@@ -3,22 +3,19 @@
 // written. Passwords are never shown.
 #pragma once
 
-#include "afx/afxwin.h"
+#include "groupsched/data/dialogs/teamcal_dialog.h"
 #include "groupsched/data/records/wg_member.h"
 #include "groupsched/module/member_info/member_info_resources.h"
 
 #pragma GCC visibility push(hidden)
 
-class CUserInfoDlg : public CDialog {
+class CUserInfoDlg : public CTeamcalDialog {
 public:
     CUserInfoDlg(const WGMEMBER* member, CWnd* pParent, UINT templateId = IDD_USER_INFO);
 
 protected:
     // Centred over the parent, with the fields of the member record.
     BOOL OnInitDialog() override;
-    void OnHelp();
-    // Closing the dialog closes its help.
-    void OnDestroy();
 
     // Moves the window's bottom edge to 8 pixels below the bottom of the control.
     void SetBottomBelow(int controlId);

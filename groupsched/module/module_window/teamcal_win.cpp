@@ -3,6 +3,7 @@
 #include "afx/afxwin.h"
 #include "afx/message_map.h"
 #include "groupsched/data/connection/workgroup_login.h"
+#include "groupsched/data/dialogs/teamcal_help.h"
 #include "groupsched/data/settings/integer_setting.h"
 #include "groupsched/data/state/host_handles.h"
 #include "groupsched/data/state/module_state.h"
@@ -133,7 +134,7 @@ int CTeamCalWin::OnCreate(LPCREATESTRUCT lpCreateStruct) {
 }
 
 void CTeamCalWin::OnDestroy() {
-    WinHelp(m_hWnd, kHelpFile, HELP_QUIT, 0);
+    teamcal::QuitHelp(m_hWnd);
     teamcal::SetModuleWindow(HWND());
     ::SendMessage(teamcal::HostFrame(), HM_MODULEWINDOWCLOSED, static_cast<WPARAM>(m_hostWindowNumber), -1);
     if (m_buttonBar) m_buttonBar->DestroyWindow();

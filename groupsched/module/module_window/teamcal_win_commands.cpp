@@ -4,12 +4,12 @@
 #include "afx/cmdtarget.h"
 #include "groupsched/data/connection/site_connection.h"
 #include "groupsched/data/connection/workgroup_login.h"
+#include "groupsched/data/dialogs/teamcal_help.h"
 #include "groupsched/data/publishing/publish_schedule.h"
 #include "groupsched/data/settings/integer_setting.h"
 #include "groupsched/data/site/site_lock.h"
 #include "groupsched/data/state/network_timer.h"
 #include "groupsched/module/group_appointment/create_group_appt_dlg.h"
-#include "groupsched/module/host_interface/teamcal_resource_ids.h"
 #include "groupsched/module/module_window/group_button_bar.h"
 #include "groupsched/module/module_window/inbox_wnd.h"
 #include "groupsched/module/module_window/module_window_ids.h"
@@ -36,9 +36,9 @@ bool TakeCommandLock(UINT id) {
 
 }  // namespace
 
-void CTeamCalWin::OnHelpButton() { WinHelp(m_hWnd, kHelpFile, HELP_CONTEXT, kHelpButtonContext); }
+void CTeamCalWin::OnHelpButton() { teamcal::ShowHelpTopic(m_hWnd, kHelpButtonContext); }
 
-void CTeamCalWin::OnCurrentTopic() { WinHelp(m_hWnd, kHelpFile, HELP_CONTEXT, kCurrentTopicContext); }
+void CTeamCalWin::OnCurrentTopic() { teamcal::ShowHelpTopic(m_hWnd, kCurrentTopicContext); }
 
 void CTeamCalWin::OnCommandWithoutAction() {}
 

@@ -12,13 +12,11 @@ constexpr int kPasswordFields[] = {IDC_OLD_PASSWORD, IDC_NEW_PASSWORD, IDC_CONFI
 
 }  // namespace
 
-BEGIN_MESSAGE_MAP(CChangePasswordDlg, CDialog)
-    ON_BN_CLICKED(IDC_PREF_HELP, OnHelp)
-    ON_WM_DESTROY()
+BEGIN_MESSAGE_MAP(CChangePasswordDlg, CTeamcalDialog)
 END_MESSAGE_MAP()
 
 CChangePasswordDlg::CChangePasswordDlg(const WGMEMBER& member, CWnd* pParent)
-    : CDialog(IDD_CHANGE_PASSWORD, pParent), m_member(member) {
+    : CTeamcalDialog(IDD_CHANGE_PASSWORD, pParent, kChangePasswordHelpContext), m_member(member) {
     PreferencesResources();
 }
 
@@ -31,13 +29,7 @@ BOOL CChangePasswordDlg::OnInitDialog() {
     return TRUE;
 }
 
-std::string CChangePasswordDlg::FieldText(int id) const {
-    char text[CPasswordDlg::kPasswordLength + 1] = {};
-    ::GetDlgItemText(m_hWnd, id, text, sizeof text);
-    std::string field = text;
-    std::fill(std::begin(text), std::end(text), '\0');
-    return field;
-}
+std::string CChangePasswordDlg::PasswordText(int id) const { return ItemText(id, CPasswordDlg::kPasswordLength); }
 
 void CChangePasswordDlg::Refuse(UINT stringId, int field) {
     ::MessageBeep(MB_ICONEXCLAMATION);
@@ -48,24 +40,15 @@ void CChangePasswordDlg::Refuse(UINT stringId, int field) {
 }
 
 void CChangePasswordDlg::OnOK() {
-    if (!teamcal::LoginPasswordMatches(m_member, FieldText(IDC_OLD_PASSWORD).c_str())) {
+    if (!teamcal::LoginPasswordMatches(m_member, PasswordText(IDC_OLD_PASSWORD).c_str())) {
         Refuse(IDS_OLD_PASSWORD_WRONG, IDC_OLD_PASSWORD);
         return;
     }
-    std::string newPassword = FieldText(IDC_NEW_PASSWORD);
-    if (newPassword != FieldText(IDC_CONFIRM_PASSWORD)) {
+    std::string newPassword = PasswordText(IDC_NEW_PASSWORD);
+    if (newPassword != PasswordText(IDC_CONFIRM_PASSWORD)) {
         Refuse(IDS_NEW_PASSWORDS_DIFFER, IDC_NEW_PASSWORD);
         return;
     }
     m_newPassword = std::move(newPassword);
     EndDialog(IDOK);
-}
-
-void CChangePasswordDlg::OnHelp() {
-    ::WinHelp(m_hWnd, kPreferencesHelpFile, HELP_CONTEXT, kChangePasswordHelpContext);
-}
-
-void CChangePasswordDlg::OnDestroy() {
-    ::WinHelp(m_hWnd, kPreferencesHelpFile, HELP_QUIT, 0);
-    CDialog::OnDestroy();
 }

@@ -5,12 +5,12 @@
 
 #include <string>
 
-#include "afx/afxwin.h"
+#include "groupsched/data/dialogs/teamcal_dialog.h"
 #include "groupsched/data/records/wg_member.h"
 
 #pragma GCC visibility push(hidden)
 
-class CChangePasswordDlg : public CDialog {
+class CChangePasswordDlg : public CTeamcalDialog {
 public:
     // The member whose log-in password is changed; it must outlive the dialog.
     CChangePasswordDlg(const WGMEMBER& member, CWnd* pParent);
@@ -22,13 +22,11 @@ public:
 protected:
     BOOL OnInitDialog() override;
     void OnOK() override;
-    void OnHelp();
-    void OnDestroy();
 
     DECLARE_MESSAGE_MAP()
 
 private:
-    std::string FieldText(int id) const;
+    std::string PasswordText(int id) const;
     // The exclamation beep and box with the string; the field gets the focus, its text selected.
     void Refuse(UINT stringId, int field);
 

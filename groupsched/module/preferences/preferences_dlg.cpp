@@ -33,13 +33,13 @@ int DurationValue(CWnd& dialog, int id) { return static_cast<int>(dialog.SendDlg
 
 }  // namespace
 
-BEGIN_MESSAGE_MAP(CPreferencesDlg, CDialog)
+BEGIN_MESSAGE_MAP(CPreferencesDlg, CTeamcalDialog)
     ON_BN_CLICKED(IDC_PREF_PURGE_OUTBOX, OnPurgeOutbox)
-    ON_BN_CLICKED(IDC_PREF_HELP, OnHelp)
-    ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
-CPreferencesDlg::CPreferencesDlg(CWnd* pParent) : CDialog(IDD_PREFERENCES, pParent) { PreferencesResources(); }
+CPreferencesDlg::CPreferencesDlg(CWnd* pParent) : CTeamcalDialog(IDD_PREFERENCES, pParent, kPreferencesHelpContext) {
+    PreferencesResources();
+}
 
 BOOL CPreferencesDlg::OnInitDialog() {
     CDialog::OnInitDialog();
@@ -97,13 +97,4 @@ void CPreferencesDlg::SaveLocalChoices() {
     teamcal::SetPollInterval(static_cast<SHORT>(GetNetworkInterval()));
     SetOutboxPurge(IsDlgButtonChecked(IDC_PREF_PURGE_OUTBOX) != 0, DurationValue(*this, IDC_PREF_PURGE_DAYS));
     SetMakerAttendDefault(IsDlgButtonChecked(IDC_PREF_MAKER_ATTENDS) != 0);
-}
-
-void CPreferencesDlg::OnHelp() {
-    ::WinHelp(m_hWnd, kPreferencesHelpFile, HELP_CONTEXT, kPreferencesHelpContext);
-}
-
-void CPreferencesDlg::OnDestroy() {
-    ::WinHelp(m_hWnd, kPreferencesHelpFile, HELP_QUIT, 0);
-    CDialog::OnDestroy();
 }

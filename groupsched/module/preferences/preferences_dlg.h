@@ -6,11 +6,11 @@
 // its password, a field the user edited gives the new one ("" removes it).
 #pragma once
 
-#include "afx/afxwin.h"
+#include "groupsched/data/dialogs/teamcal_dialog.h"
 
 #pragma GCC visibility push(hidden)
 
-class CPreferencesDlg : public CDialog {
+class CPreferencesDlg : public CTeamcalDialog {
 public:
     explicit CPreferencesDlg(CWnd* pParent);
 
@@ -20,8 +20,6 @@ protected:
     // under the site lock; when the lock is not had nothing is saved. Closes the dialog.
     void OnOK() override;
     void OnPurgeOutbox();
-    void OnHelp();
-    void OnDestroy();
 
     DECLARE_MESSAGE_MAP()
 

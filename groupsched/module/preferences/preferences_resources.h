@@ -26,7 +26,6 @@ constexpr int IDC_CONFIRM_PASSWORD = 1102;
 // Both.
 constexpr int IDC_PREF_HELP = 523;
 
-inline constexpr char kPreferencesHelpFile[] = "CORVAN50.HLP";
 constexpr unsigned long kPreferencesHelpContext = 6180;
 constexpr unsigned long kChangePasswordHelpContext = 6160;
 
