@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr int kSitePathSize = 260;
 constexpr int kWorkgroupNameSize = 32;
 
 enum class PasswordCheck { Needed, Done };

@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr int kSitePathSize = 261;
 constexpr LONG kWrapAt = 0x7FFFFFFF;
 constexpr LONG kSerialBytes = 4;
 

@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr int kSitePathSize = 261;
-
 struct SiteLockState {
     int depth = 0;
     HFILE lockFile = kNoLockFile;

@@ -9,6 +9,7 @@
 #include "groupsched/core/slot_texts.h"
 #include "groupsched/data/connection/connection_texts.h"
 #include "groupsched/data/settings/integer_setting.h"
+#include "groupsched/data/settings/site_path.h"
 #include "groupsched/data/settings/workgroup_names.h"
 #include "groupsched/data/site/site_lock.h"
 #include "groupsched/data/state/host_handles.h"
@@ -30,7 +31,6 @@ constexpr WPARAM kShortestLength = 1;
 constexpr WPARAM kLongestLength = 96;
 constexpr int kEightAm = 32;
 constexpr int kNameBufferSize = 64;
-constexpr int kSitePathSize = 260;
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include "groupsched/data/members/workgroup_members.h"
 #include "groupsched/data/records/fixed_text.h"
 #include "groupsched/data/settings/connect_state.h"
+#include "groupsched/data/settings/site_path.h"
 #include "groupsched/data/settings/workgroup_names.h"
 #include "groupsched/data/site/site_lock.h"
 #include "groupsched/data/state/module_state.h"
@@ -14,7 +15,6 @@
 
 namespace {
 
-constexpr int kSitePathSize = 260;
 constexpr int kNameBufferSize = 64;
 
 // The workgroup was left expanded: its own line in WGCONECT.WGC reads 1. A line of 2 (listed
