@@ -2,6 +2,7 @@
 // (id and text, for whoever assembles the table), the captions and the chooser's status lines.
 #pragma once
 
+#include "groupsched/data/dialogs/teamcal_caption.h"
 #include "win/resources.h"
 
 namespace teamcal {
@@ -24,7 +25,6 @@ inline constexpr layer::StringResource kPasswordValidationErrorString{49, "Passw
 inline constexpr layer::StringResource kConfirmationDiffersString{
     50, "The password confirmation does not match the password."};
 
-inline constexpr const char kGroupSchedulingCaption[] = "Group Scheduling";
 inline constexpr const char kCreateGroupFilesTitle[] = "Create Group Files";
 inline constexpr const char kLocateGroupFilesTitle[] = "Locate Group Files";
 inline constexpr const char kLoginOperation[] = "login";

@@ -1,5 +1,6 @@
 #include "groupsched/data/state/network_timer.h"
 
+#include "groupsched/data/dialogs/teamcal_caption.h"
 #include "win/layer.h"
 
 namespace teamcal {
@@ -40,7 +41,7 @@ bool IsNetworkTimerRunning() { return g_timer.id >= 0; }
 
 int TimerMessageBox(HWND owner, const char* text, const char* caption, UINT style) {
     BOOL wasRunning = StopNetworkTimer();
-    int answer = MessageBox(owner, text, caption ? caption : "Group Scheduling", style);
+    int answer = MessageBox(owner, text, caption ? caption : kGroupSchedulingCaption, style);
     if (wasRunning) StartNetworkTimer();
     return answer;
 }

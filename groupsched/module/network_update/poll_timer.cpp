@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "afx/cstring.h"
+#include "groupsched/data/dialogs/teamcal_caption.h"
 #include "groupsched/data/settings/group_settings.h"
 #include "groupsched/data/state/network_timer.h"
 #include "groupsched/module/network_update/network_update.h"
@@ -47,7 +48,7 @@ void StartPolling() {
     MessageBeep(MB_ICONEXCLAMATION);
     CString text;
     text.LoadString(IDS_NO_TIMER);
-    MessageBox(HWND(), text, "Group Scheduling", MB_OK | MB_ICONEXCLAMATION | MB_TASKMODAL);
+    MessageBox(HWND(), text, kGroupSchedulingCaption, MB_OK | MB_ICONEXCLAMATION | MB_TASKMODAL);
 }
 
 void SetPollInterval(SHORT minutes) {

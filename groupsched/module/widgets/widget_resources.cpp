@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "groupsched/data/dialogs/teamcal_caption.h"
 #include "groupsched/module/widgets/splitter_cursor_pictures.h"
 #include "groupsched/module/widgets/widget_ids.h"
 #include "win/windows.h"
@@ -10,7 +11,7 @@
 namespace {
 
 const layer::DialogTemplate kDialogs[] = {
-    {IDD_PROGRESS, WS_POPUP | WS_VISIBLE | WS_CAPTION | DS_MODALFRAME | DS_SETFONT, "Group Scheduling", 0, 0, 200, 48,
+    {IDD_PROGRESS, WS_POPUP | WS_VISIBLE | WS_CAPTION | DS_MODALFRAME | DS_SETFONT, teamcal::kGroupSchedulingCaption, 0, 0, 200, 48,
      "MS Sans Serif", 8,
      {
          {IDC_PROGRESS_TEXT, "static", "", SS_LEFT | SS_NOPREFIX, 8, 5, 184, 18},
