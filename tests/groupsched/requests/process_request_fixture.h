@@ -26,6 +26,7 @@
 #include "host/kvhost.h"
 #include "key_listing.h"
 #include "module_window.h"
+#include "site_records.h"
 #include "site_users.h"
 #include "win/windows.h"
 
@@ -162,27 +163,6 @@ inline std::vector<LONG> OutboxNumbers() {
     return numbers;
 }
 
-struct SiteRequestRecord {
-    LONG number;
-    WGREQUEST request;
-};
-
-// The live records of wgreques.fil, read through the engine.
-inline std::vector<SiteRequestRecord> SiteRequests(const std::string& site) {
-    std::vector<SiteRequestRecord> records;
-    WORD handle = access_open_data_file(0, (site + "wgreques.fil").c_str(), kRequestRecordLength);
-    if (handle == 0) return records;
-    for (LONG number = 1; number < access_record_count(handle); ++number) {
-        WGREQUEST request;
-        if (access_read_record(handle, number, &request) == ACCESS_OK &&
-            static_cast<DWORD>(request.appointment.state) != ACCESS_TOMBSTONE) {
-            records.push_back({number, request});
-        }
-    }
-    access_close_data_file(handle);
-    return records;
-}
-
 // The live records addressed to the invitee.
 inline std::vector<SiteRequestRecord> SiteRequestsFor(const std::string& site, const std::string& invitee) {
     std::vector<SiteRequestRecord> records;
@@ -231,22 +211,6 @@ inline std::vector<KeyEntry> InviteeKeys(const std::string& site) {
 }
 inline std::vector<KeyEntry> MakerKeys(const std::string& site) {
     return AllKeyEntries(site + "wgreqmak.k1", kMakerKeyLength, 1);
-}
-
-// The member's live entries of wgappt.fil, read through the engine.
-inline std::vector<WGAPPOINTMENT> SiteAppointments(const std::string& site, const std::string& member) {
-    std::vector<WGAPPOINTMENT> entries;
-    WORD handle = access_open_data_file(0, (site + "wgappt.fil").c_str(), sizeof(WGAPPOINTMENT));
-    if (handle == 0) return entries;
-    for (LONG number = 1; number < access_record_count(handle); ++number) {
-        WGAPPOINTMENT entry;
-        if (access_read_record(handle, number, &entry) == ACCESS_OK &&
-            static_cast<DWORD>(entry.state) != ACCESS_TOMBSTONE && entry.Member() == member) {
-            entries.push_back(entry);
-        }
-    }
-    access_close_data_file(handle);
-    return entries;
 }
 
 // The length of a memo of the site notes file; 0 when it is gone.

@@ -27,6 +27,7 @@
 #include "host/access.h"
 #include "host/kvapi.h"
 #include "child_process.h"
+#include "site_records.h"
 #include "site_users.h"
 
 namespace {
@@ -165,20 +166,7 @@ protected:
     }
 
     // The live entries of wgappt.fil.
-    std::vector<WGAPPOINTMENT> SiteAppointments() const {
-        std::vector<WGAPPOINTMENT> live;
-        WORD handle = access_open_data_file(0, (site_->Site() + "wgappt.fil").c_str(), sizeof(WGAPPOINTMENT));
-        if (handle == 0) return live;
-        for (LONG number = 1; number < access_record_count(handle); ++number) {
-            WGAPPOINTMENT entry;
-            if (access_read_record(handle, number, &entry) == ACCESS_OK &&
-                static_cast<DWORD>(entry.state) != ACCESS_TOMBSTONE) {
-                live.push_back(entry);
-            }
-        }
-        access_close_data_file(handle);
-        return live;
-    }
+    std::vector<WGAPPOINTMENT> SiteAppointments() const { return testsupport::SiteAppointments(site_->Site()); }
     void SetSiteHostId(LONG requestNumber, const std::string& member, LONG hostId) const {
         WORD handle = access_open_data_file(0, (site_->Site() + "wgappt.fil").c_str(), sizeof(WGAPPOINTMENT));
         ASSERT_NE(handle, 0);

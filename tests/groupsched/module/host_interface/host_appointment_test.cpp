@@ -11,6 +11,7 @@
 #include "groupsched/data/site/site_lock.h"
 #include "host/kvhost.h"
 #include "site_directory.h"
+#include "site_lock_probe.h"
 #include "site_user_host.h"
 #include "test_host.h"
 
@@ -122,12 +123,7 @@ TEST_F(HostAppointmentChanged, WhatIsNeverPublishedOrNotGivenLeavesTheSiteAlone)
 
         EXPECT_EQ(host.Notify(MM_APPOINTMENTCHANGED, 0, 0), 0u);
         EXPECT_EQ(Published(), before) << "a null change";
-        const pid_t other = testsupport::Spawn([&] {
-            const BOOL had = BEGINSITELOCK(FALSE, FALSE, nullptr, site_.Site().c_str());
-            ENDSITELOCK();
-            return had ? 0 : 1;
-        });
-        EXPECT_EQ(testsupport::ExitCodeOf(other), 0) << "the site lock was released";
+        EXPECT_EQ(testsupport::OtherProcessTakesSiteLock(site_.Site()), 0) << "the site lock was released";
     });
 }
 

@@ -8,11 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "child_process.h"
-#include "groupsched/data/site/site_lock.h"
 #include "member_samples.h"
 #include "module_window_probe.h"
 #include "pump.h"
+#include "site_lock_probe.h"
 #include "site_user_window.h"
 #include "test_host.h"
 #include "win/layer.h"
@@ -58,12 +57,7 @@ protected:
     }
     // Whether another process of the site can have the site lock at once.
     bool SiteLockFree() const {
-        const pid_t other = testsupport::Spawn([&] {
-            const BOOL had = BEGINSITELOCK(FALSE, FALSE, nullptr, site_.Site().c_str());
-            ENDSITELOCK();
-            return had ? 0 : 1;
-        });
-        return testsupport::ExitCodeOf(other) == 0;
+        return testsupport::OtherProcessTakesSiteLock(site_.Site()) == 0;
     }
     // What every dialog of the command sees while it is up: the module holds the site lock, and
     // its poll timer, the one timer of the process, is stopped.

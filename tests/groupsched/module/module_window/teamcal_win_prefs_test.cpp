@@ -7,13 +7,12 @@
 #include <functional>
 #include <string>
 
-#include "child_process.h"
 #include "groupsched/data/settings/group_settings.h"
-#include "groupsched/data/site/site_lock.h"
 #include "groupsched/module/preferences/preferences_resources.h"
 #include "host/host_controls.h"
 #include "module_window_probe.h"
 #include "pump.h"
+#include "site_lock_probe.h"
 #include "site_user_window.h"
 #include "test_host.h"
 #include "win/layer.h"
@@ -39,12 +38,7 @@ protected:
     }
     // While a dialog waits: another process can have the site lock, and the poll timer is stopped.
     void ExpectLockFreeAndTimerStopped() const {
-        const pid_t other = testsupport::Spawn([&] {
-            const BOOL had = BEGINSITELOCK(FALSE, FALSE, nullptr, site_.Site().c_str());
-            ENDSITELOCK();
-            return had ? 0 : 1;
-        });
-        EXPECT_EQ(testsupport::ExitCodeOf(other), 0) << "the site lock is not held while the dialog waits";
+        EXPECT_EQ(testsupport::OtherProcessTakesSiteLock(site_.Site()), 0) << "the site lock is not held while the dialog waits";
         EXPECT_FALSE(layer::NextTimerDueMs());
     }
 };

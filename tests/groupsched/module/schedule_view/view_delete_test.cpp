@@ -7,6 +7,7 @@
 #include "host/access.h"
 #include "host/kvapi.h"
 #include "script_checks.h"
+#include "site_records.h"
 #include "view_fixture.h"
 #include "win/scripted_user.h"
 
@@ -22,15 +23,9 @@ constexpr int kSlot = 6;
 // The live request records of the site.
 std::vector<WGREQUEST> SiteRequests(const std::string& site) {
     std::vector<WGREQUEST> requests;
-    WORD handle = access_open_data_file(0, (site + "wgreques.fil").c_str(), kRequestRecordLength);
-    if (handle == 0) return requests;
-    for (LONG number = 1; number < access_record_count(handle); ++number) {
-        WGREQUEST request;
-        if (access_read_record(handle, number, &request) == ACCESS_OK &&
-            static_cast<DWORD>(request.appointment.state) != ACCESS_TOMBSTONE)
-            requests.push_back(request);
+    for (const testsupport::SiteRequestRecord& record : testsupport::SiteRequests(site)) {
+        requests.push_back(record.request);
     }
-    access_close_data_file(handle);
     return requests;
 }
 
