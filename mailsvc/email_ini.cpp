@@ -4,7 +4,7 @@
 
 #include "afx/globals.h"
 #include "host/kvapi.h"
-#include "mailsvc/email_resources.h"
+#include "mailsvc/email_ids.h"
 #include "win/paths.h"
 #include "win/private_file.h"
 #include "win/profile.h"

@@ -1,7 +1,7 @@
 // EMAIL's resource tables.
-#include "mailsvc/email_resources.h"
 
 #include "afx/app.h"
+#include "mailsvc/email_ids.h"
 #include "win/windows.h"
 
 namespace {

@@ -6,7 +6,7 @@
 
 #include "mailsvc/email.h"
 #include "mailsvc/email_app.h"
-#include "mailsvc/email_resources.h"
+#include "mailsvc/email_ids.h"
 #include "mailsvc/service_iterator.h"
 #include "win/layer.h"
 

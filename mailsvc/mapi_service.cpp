@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "mailsvc/attachment_copies.h"
-#include "mailsvc/email_resources.h"
+#include "mailsvc/email_ids.h"
 
 IMPLEMENT_DYNAMIC(CMapiService, CMailService)
 

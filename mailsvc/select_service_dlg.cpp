@@ -1,8 +1,8 @@
 // The Select Service dialog: the logged-on services in id order, the last choice preselected.
 #include "mailsvc/select_service_dlg.h"
 
+#include "mailsvc/email_ids.h"
 #include "mailsvc/email_ini.h"
-#include "mailsvc/email_resources.h"
 #include "mailsvc/service_iterator.h"
 
 namespace {

@@ -3,7 +3,7 @@
 
 #include "email_fixture.h"
 #include "mailsvc/choose_service.h"
-#include "mailsvc/email_resources.h"
+#include "mailsvc/email_ids.h"
 #include "mailsvc/mapi_service.h"
 #include "script_checks.h"
 
