@@ -1,8 +1,8 @@
 #include "admin/app/admin_app.h"
 
-#include "admin/app/admin_ids.h"
-#include "admin/controls/admin_resources.h"
 #include "admin/app/command_help.h"
+#include "admin/controls/admin_resources.h"
+#include "admin/crewdesk_ids.h"
 #include "admin/document/workgroup_doc.h"
 #include "admin/frame/admin_win.h"
 #include "admin/view/workgroup_view.h"

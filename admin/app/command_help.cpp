@@ -1,6 +1,6 @@
 #include "admin/app/command_help.h"
+#include "admin/crewdesk_ids.h"
 
-#include "admin/app/admin_ids.h"
 
 namespace {
 

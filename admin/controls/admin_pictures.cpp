@@ -3,7 +3,7 @@
 #include <array>
 #include <cstdlib>
 
-#include "admin/app/admin_ids.h"
+#include "admin/crewdesk_ids.h"
 #include "groupsched/core/picture_dib.h"
 
 namespace {

@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "admin/app/admin_ids.h"
 #include "admin/controls/admin_pictures.h"
+#include "admin/crewdesk_ids.h"
 
 namespace {
 
@@ -14,7 +14,7 @@ const layer::DialogTemplate kDialogs[] = {
     {IDD_WORKGROUP_FORM, WS_CHILD | DS_SETFONT, "", 0, 0, 313, 188, "MS Sans Serif", 8,
      {
          {0, "static", "W&orkgroup: ", SS_LEFT, 6, 5, 39, 8},
-         {IDC_WORKGROUP_LIST, "combobox", "",
+         {IDC_FORM_WORKGROUP_LIST, "combobox", "",
           CBS_DROPDOWNLIST | CBS_OWNERDRAWFIXED | CBS_SORT | CBS_HASSTRINGS | WS_VSCROLL | WS_TABSTOP, 6, 15, 136, 70},
          {0, "static", "A&ssigned Members:", SS_LEFT, 6, 34, 68, 8},
          {IDC_ASSIGNED_MEMBERS, "listbox", "", kMemberListStyle, 6, 44, 136, 146},

@@ -1,7 +1,7 @@
 #include "admin/controls/member_list_box.h"
 
-#include "admin/app/admin_ids.h"
 #include "admin/controls/owner_drawn_item.h"
+#include "admin/crewdesk_ids.h"
 
 void CMemberListBox::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) {
     const DRAWITEMSTRUCT& draw = *lpDrawItemStruct;

@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-#include "admin/app/admin_ids.h"
 #include "admin/controls/owner_drawn_item.h"
+#include "admin/crewdesk_ids.h"
 
 void COwnerComboBox::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) {
     const DRAWITEMSTRUCT& draw = *lpDrawItemStruct;

@@ -73,9 +73,9 @@ const layer::DialogTemplate kDialogs[] = {
     {IDD_CHANGE_ADMIN_PASSWORD, kDialogStyle, "Change Administrator Password", 0, 0, 185, 89, "MS Sans Serif", 8,
      {
          Label("Ol&d Password:", 8, 6, 112),
-         Edit(IDC_OLD_PASSWORD, 8, 16, 112, 12, kPasswordEdit),
+         Edit(IDC_OLD_ADMIN_PASSWORD, 8, 16, 112, 12, kPasswordEdit),
          Label("&New Password:", 8, 32, 112),
-         Edit(IDC_NEW_PASSWORD, 8, 42, 112, 12, kPasswordEdit),
+         Edit(IDC_NEW_ADMIN_PASSWORD, 8, 42, 112, 12, kPasswordEdit),
          Label("Confir&m New Password:", 8, 59, 112),
          Edit(IDC_CONFIRM_NEW_PASSWORD, 8, 69, 112, 12, kPasswordEdit),
          Ok(129, 6),

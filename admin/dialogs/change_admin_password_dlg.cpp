@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr int kFields[] = {IDC_OLD_PASSWORD, IDC_NEW_PASSWORD, IDC_CONFIRM_NEW_PASSWORD};
+constexpr int kFields[] = {IDC_OLD_ADMIN_PASSWORD, IDC_NEW_ADMIN_PASSWORD, IDC_CONFIRM_NEW_PASSWORD};
 constexpr char kOldPasswordDiffers[] =
     "The Old Password doesn't match the password for the\n\rcurrent workgroup directory.";
 constexpr char kCaption[] = "Change Administrator Password";
@@ -29,8 +29,8 @@ BOOL CChangeAdminPasswordDlg::OnInitDialog() {
 }
 
 void CChangeAdminPasswordDlg::OnOK() {
-    std::string oldPassword = FieldText(IDC_OLD_PASSWORD, kPasswordLength);
-    std::string newPassword = FieldText(IDC_NEW_PASSWORD, kPasswordLength);
+    std::string oldPassword = FieldText(IDC_OLD_ADMIN_PASSWORD, kPasswordLength);
+    std::string newPassword = FieldText(IDC_NEW_ADMIN_PASSWORD, kPasswordLength);
     if (m_pDoc->HasAdminPassword() && !m_pDoc->CheckAdminPassword(oldPassword.c_str())) {
         WarnBox(m_hWnd, kOldPasswordDiffers, kPasswordValidationCaption);
         return;

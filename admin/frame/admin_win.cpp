@@ -1,7 +1,7 @@
 #include "admin/frame/admin_win.h"
 
-#include "admin/app/admin_ids.h"
 #include "admin/app/command_help.h"
+#include "admin/crewdesk_ids.h"
 
 IMPLEMENT_DYNCREATE(CAdminWin, CFrameWnd)
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "admin/app/admin_app.h"
-#include "admin/app/admin_ids.h"
+#include "admin/crewdesk_ids.h"
 #include "admin/frame/admin_win.h"
 #include "admin/view/workgroup_view.h"
 #include "crewdesk_options.h"

@@ -1,13 +1,13 @@
 #include "admin/view/workgroup_view.h"
 
-#include "admin/app/admin_ids.h"
 #include "admin/controls/admin_resources.h"
+#include "admin/crewdesk_ids.h"
 
 IMPLEMENT_DYNCREATE(CWorkgroupView, CFormView)
 
 BEGIN_MESSAGE_MAP(CWorkgroupView, CFormView)
     ON_WM_DRAWITEM()
-    ON_CBN_SELCHANGE(IDC_WORKGROUP_LIST, OnWorkgroupChanged)
+    ON_CBN_SELCHANGE(IDC_FORM_WORKGROUP_LIST, OnWorkgroupChanged)
     ON_LBN_DBLCLK(IDC_ASSIGNED_MEMBERS, OnMemberDoubleClicked)
     ON_LBN_DBLCLK(IDC_UNASSIGNED_MEMBERS, OnMemberDoubleClicked)
     ON_BN_CLICKED(IDC_UNASSIGN_BUTTON, OnUnassignClicked)
@@ -52,7 +52,7 @@ CWorkgroupView::CWorkgroupView() : CFormView(IDD_WORKGROUP_FORM) {}
 void CWorkgroupView::DoDataExchange(CDataExchange* pDX) {
     CFormView::DoDataExchange(pDX);
     DDX_Control(pDX, IDC_ASSIGNED_MEMBERS, m_assignedList);
-    DDX_Control(pDX, IDC_WORKGROUP_LIST, m_workgroupList);
+    DDX_Control(pDX, IDC_FORM_WORKGROUP_LIST, m_workgroupList);
     DDX_Control(pDX, IDC_UNASSIGNED_MEMBERS, m_unassignedList);
     DDX_Control(pDX, IDC_UNASSIGN_BUTTON, m_unassignButton);
     DDX_Control(pDX, IDC_ASSIGN_BUTTON, m_assignButton);

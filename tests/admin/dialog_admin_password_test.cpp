@@ -21,16 +21,16 @@ protected:
     int Change(const std::string& old, const std::string& typed, const std::string& confirm,
                const char* refusal = nullptr, const char* caption = kValidationCaption) {
         script::Expectation& dialog = script::ExpectDialog(IDD_CHANGE_ADMIN_PASSWORD)
-                                          .Type(IDC_OLD_PASSWORD, old)
-                                          .Type(IDC_NEW_PASSWORD, typed)
+                                          .Type(IDC_OLD_ADMIN_PASSWORD, old)
+                                          .Type(IDC_NEW_ADMIN_PASSWORD, typed)
                                           .Type(IDC_CONFIRM_NEW_PASSWORD, confirm)
                                           .Click(IDOK);
         if (refusal) {
             dialog
                 .Inspect("still open with the typed values",
                          [=](HWND window) {
-                             EXPECT_EQ(ItemText(window, IDC_OLD_PASSWORD), old);
-                             EXPECT_EQ(ItemText(window, IDC_NEW_PASSWORD), typed);
+                             EXPECT_EQ(ItemText(window, IDC_OLD_ADMIN_PASSWORD), old);
+                             EXPECT_EQ(ItemText(window, IDC_NEW_ADMIN_PASSWORD), typed);
                          })
                 .Click(IDCANCEL);
             ExpectBoxOk(refusal, caption);

@@ -39,7 +39,7 @@ TEST_F(ViewLists, ChoosingAnotherWorkgroupRefillsBothListsWithTheirFirstEntriesS
     EXPECT_EQ(SelectedText(view_->m_workgroupList), "Empty") << "the first is selected after a fill";
     for (const Case& c : cases) {
         SCOPED_TRACE(c.workgroup);
-        OnForm(script::DropDownPick(IDC_WORKGROUP_LIST, c.workgroup));
+        OnForm(script::DropDownPick(IDC_FORM_WORKGROUP_LIST, c.workgroup));
         EXPECT_EQ(SelectedText(view_->m_workgroupList), c.workgroup);
         EXPECT_EQ(MemberEntries(view_->m_assignedList), c.assigned);
         EXPECT_EQ(MemberEntries(view_->m_unassignedList), c.unassigned);
@@ -79,7 +79,7 @@ TEST_F(ViewLists, TheLimitsCountBothMemberListsWhicheverWorkgroupIsSelected) {
         OpenSite(MakeSite("site" + std::to_string(count), {{"Sales", "Support"}, users, {}, assignments}));
         for (const char* workgroup : {"Sales", "Support"}) {
             SCOPED_TRACE(workgroup);
-            OnForm(script::DropDownPick(IDC_WORKGROUP_LIST, workgroup));
+            OnForm(script::DropDownPick(IDC_FORM_WORKGROUP_LIST, workgroup));
             EXPECT_EQ(view_->HasMaxMembers(), count == kMaxMembers);
         }
     }
