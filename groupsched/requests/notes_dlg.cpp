@@ -2,8 +2,8 @@
 // OK takes the edited text back as a block that the dialog then holds until it goes.
 #include "groupsched/requests/notes_dlg.h"
 
+#include "groupsched/data/teamcal_ids.h"
 #include "groupsched/requests/global_block_copy.h"
-#include "groupsched/requests/request_view_ids.h"
 #include "groupsched/requests/request_view_resources.h"
 #include "host/host_controls.h"
 

@@ -5,12 +5,12 @@
 #include "groupsched/data/appointments/workgroup_appointments.h"
 #include "groupsched/data/records/fixed_text.h"
 #include "groupsched/data/settings/workgroup_names.h"
+#include "groupsched/data/teamcal_ids.h"
 #include "groupsched/requests/add_appointment_with_invitees.h"
 #include "groupsched/requests/applied_appointment.h"
 #include "groupsched/requests/applied_requests.h"
 #include "groupsched/requests/host_group_appointment.h"
 #include "groupsched/requests/request_queues.h"
-#include "groupsched/requests/request_view_ids.h"
 #include "groupsched/requests/same_request.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "afx/cstring.h"
-#include "groupsched/requests/request_view_ids.h"
+#include "groupsched/data/teamcal_ids.h"
 #include "groupsched/requests/wg_request.h"
 
 

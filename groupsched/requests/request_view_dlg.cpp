@@ -7,9 +7,9 @@
 #include "groupsched/core/dialog_helpers.h"
 #include "groupsched/core/slot_texts.h"
 #include "groupsched/data/records/fixed_text.h"
+#include "groupsched/data/teamcal_ids.h"
 #include "groupsched/requests/global_block_copy.h"
 #include "groupsched/requests/notes_dlg.h"
-#include "groupsched/requests/request_view_ids.h"
 #include "groupsched/requests/request_view_resources.h"
 #include "host/host_controls.h"
 

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "groupsched/requests/request_view_ids.h"
+#include "groupsched/data/teamcal_ids.h"
 #include "host/host_controls.h"
 #include "win/windows.h"
 

@@ -1,4 +1,4 @@
-// The caption of TEAMCAL's boxes and of its dialogs that carry the module's name.
+// The module's name: the caption of its window, of its boxes and of its dialogs that carry it.
 #pragma once
 
 namespace teamcal {

@@ -6,8 +6,7 @@
 #include <vector>
 
 #include "groupsched/core/picture_dib.h"
-#include "groupsched/module/group_appointment/group_appointment_ids.h"
-#include "groupsched/requests/request_view_ids.h"
+#include "groupsched/data/teamcal_ids.h"
 #include "host/host_controls.h"
 #include "win/windows.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "groupsched/module/group_appointment/group_appointment_ids.h"
+#include "groupsched/data/teamcal_ids.h"
 #include "groupsched/module/group_appointment/group_appointment_resources.h"
 #include "groupsched/requests/wg_request.h"
 #include "host/kvapi.h"

@@ -2,10 +2,10 @@
 #include "afx/globals.h"
 #include "groupsched/data/dialogs/teamcal_help.h"
 #include "groupsched/data/state/module_state.h"
+#include "groupsched/data/teamcal_ids.h"
 #include "groupsched/module/host_interface/host_text.h"
 #include "groupsched/module/host_interface/module_commands.h"
 #include "groupsched/module/host_interface/module_exports.h"
-#include "groupsched/module/host_interface/teamcal_resource_ids.h"
 #include "groupsched/module/module_window/new_request_icon.h"
 #include "win/windows.h"
 

@@ -5,6 +5,7 @@
 
 #include <span>
 
+#include "groupsched/data/teamcal_ids.h"
 #include "win/types.h"
 
 struct ModuleCommand {
@@ -12,9 +13,6 @@ struct ModuleCommand {
     const char* prompt;     // null: no prompt
     ULONG_PTR helpContext;  // 0: no help topic
 };
-
-// The module as a whole, in the host's module list.
-constexpr UINT ID_MODULE_PROMPT = 65535;
 
 std::span<const ModuleCommand> ModuleCommands();
 // The command's help topic, 0 for an id without one.

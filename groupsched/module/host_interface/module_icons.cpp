@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "groupsched/core/picture_dib.h"
-#include "groupsched/module/host_interface/teamcal_resource_ids.h"
+#include "groupsched/data/teamcal_ids.h"
 #include "win/gdi.h"
 
 namespace {

@@ -1,11 +1,12 @@
 #include "groupsched/module/host_interface/teamcal_app.h"
 
+#include "groupsched/data/dialogs/teamcal_caption.h"
 #include "groupsched/data/state/network_timer.h"
+#include "groupsched/data/teamcal_ids.h"
 #include "groupsched/module/host_interface/host_frame_wrapper.h"
-#include "groupsched/module/host_interface/teamcal_resource_ids.h"
 #include "win/windows.h"
 
-CTeamCalApp::CTeamCalApp() : CWinApp(kModuleWindowTitle) {}
+CTeamCalApp::CTeamCalApp() : CWinApp(teamcal::kGroupSchedulingCaption) {}
 
 CTeamCalApp::~CTeamCalApp() { ExitInstance(); }
 

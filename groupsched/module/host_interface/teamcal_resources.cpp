@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "groupsched/data/filelayer/damage_report.h"
+#include "groupsched/data/teamcal_ids.h"
 #include "groupsched/module/host_interface/module_commands.h"
 #include "groupsched/module/host_interface/module_icons.h"
-#include "groupsched/module/host_interface/teamcal_resource_ids.h"
 #include "win/windows.h"
 
 namespace {

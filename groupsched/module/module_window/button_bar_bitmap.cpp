@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "groupsched/core/picture_dib.h"
-#include "groupsched/module/module_window/module_window_ids.h"
+#include "groupsched/data/teamcal_ids.h"
 #include "win/resources.h"
 #include "win/windows.h"
 

@@ -5,9 +5,9 @@
 #include "afx/message_map.h"
 #include "groupsched/data/settings/workgroup_names.h"
 #include "groupsched/data/state/host_handles.h"
+#include "groupsched/data/teamcal_ids.h"
 #include "groupsched/module/host_interface/host_frame_wrapper.h"
 #include "groupsched/module/host_interface/module_commands.h"
-#include "groupsched/module/module_window/module_window_ids.h"
 #include "groupsched/module/module_window/window_commands.h"
 #include "host/module_contract.h"
 

@@ -7,11 +7,11 @@
 #include <vector>
 
 #include "afx/controls.h"
+#include "groupsched/data/teamcal_ids.h"
 #include "groupsched/requests/wg_request.h"
 
 #pragma GCC visibility push(hidden)
 
-constexpr UINT IDC_INBOX_LIST = 1005;
 constexpr DWORD kInboxListStyle = WS_CHILD | WS_VISIBLE | WS_BORDER | WS_VSCROLL | WS_TABSTOP | LBS_NOTIFY |
                                   LBS_SORT | LBS_OWNERDRAWFIXED | LBS_HASSTRINGS | LBS_USETABSTOPS |
                                   LBS_NOINTEGRALHEIGHT;

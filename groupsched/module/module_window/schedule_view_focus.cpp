@@ -1,9 +1,8 @@
 #include "groupsched/module/module_window/schedule_view_focus.h"
 
 #include "groupsched/data/state/module_state.h"
-#include "groupsched/module/module_window/module_window_ids.h"
+#include "groupsched/data/teamcal_ids.h"
 #include "groupsched/module/schedule_view/schedule_grid.h"
-#include "groupsched/module/schedule_view/schedule_view_ids.h"
 
 void FocusScheduleView() {
     HWND view = ::GetDlgItem(teamcal::ModuleWindow(), static_cast<int>(IDW_SCHEDULE_VIEW));

@@ -3,15 +3,15 @@
 #include "afx/afxwin.h"
 #include "afx/message_map.h"
 #include "groupsched/data/connection/workgroup_login.h"
+#include "groupsched/data/dialogs/teamcal_caption.h"
 #include "groupsched/data/dialogs/teamcal_help.h"
 #include "groupsched/data/settings/integer_setting.h"
 #include "groupsched/data/state/host_handles.h"
 #include "groupsched/data/state/module_state.h"
+#include "groupsched/data/teamcal_ids.h"
 #include "groupsched/module/host_interface/teamcal_app.h"
-#include "groupsched/module/host_interface/teamcal_resource_ids.h"
 #include "groupsched/module/module_window/group_button_bar.h"
 #include "groupsched/module/module_window/inbox_wnd.h"
-#include "groupsched/module/module_window/module_window_ids.h"
 #include "groupsched/module/module_window/new_request_icon.h"
 #include "groupsched/module/module_window/outbox_wnd.h"
 #include "groupsched/module/module_window/window_commands.h"
@@ -19,7 +19,6 @@
 #include "groupsched/module/schedule_view/member_schedule_view.h"
 #include "groupsched/module/schedule_view/workgroup_list_box.h"
 #include "groupsched/module/widgets/splitter_bar.h"
-#include "groupsched/module/widgets/widget_ids.h"
 #include "groupsched/requests/request_queues.h"
 #include "host/host_records.h"
 #include "win/windows.h"
@@ -87,7 +86,7 @@ HWND CTeamCalWin::Make(const HOSTMODULEPARAMS& params, CMDIFrameWnd* parent) {
     window->m_bAutoMenuEnable = FALSE;
     window->m_hostWindowNumber = params.windowNumber;
     const CRect rect(params.left, params.top, params.right, params.bottom);
-    if (!window->Create(theApp.ModuleWindowClass(), kModuleWindowTitle, params.style | kModuleWindowStyle, rect,
+    if (!window->Create(theApp.ModuleWindowClass(), teamcal::kGroupSchedulingCaption, params.style | kModuleWindowStyle, rect,
                         parent)) {
         if (!deleted) delete window;
         return HWND();

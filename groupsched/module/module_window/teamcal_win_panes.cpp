@@ -4,9 +4,9 @@
 
 #include "groupsched/data/settings/integer_setting.h"
 #include "groupsched/data/state/module_state.h"
+#include "groupsched/data/teamcal_ids.h"
 #include "groupsched/module/module_window/group_button_bar.h"
 #include "groupsched/module/module_window/inbox_wnd.h"
-#include "groupsched/module/module_window/module_window_ids.h"
 #include "groupsched/module/module_window/outbox_wnd.h"
 #include "groupsched/module/module_window/teamcal_win.h"
 #include "groupsched/module/schedule_view/member_schedule_view.h"

@@ -1,6 +1,6 @@
+#include "groupsched/data/teamcal_ids.h"
 #include "groupsched/module/module_window/window_commands.h"
 
-#include "groupsched/module/module_window/module_window_ids.h"
 
 namespace {
 

@@ -6,13 +6,13 @@
 #include "groupsched/data/dialogs/teamcal_caption.h"
 #include "groupsched/data/settings/group_settings.h"
 #include "groupsched/data/state/network_timer.h"
+#include "groupsched/data/teamcal_ids.h"
 #include "groupsched/module/network_update/network_update.h"
 #include "win/layer.h"
 
 namespace teamcal {
 namespace {
 
-constexpr UINT IDS_NO_TIMER = 13;
 constexpr LONG kSecondsPerMinute = 60;
 
 struct PollState {

@@ -3,11 +3,7 @@
 // wherever the grid is used.
 #pragma once
 
+#include "groupsched/data/teamcal_ids.h"
 #include "win/windows.h"
-
-constexpr WORD IDD_APPOINTMENT_INFO = 111;
-constexpr int IDC_APPT_INFO_DESCRIPTION = 1003;
-constexpr int IDC_APPT_INFO_START = 1005;
-constexpr int IDC_APPT_INFO_LENGTH = 1006;
 
 HINSTANCE GridResources();

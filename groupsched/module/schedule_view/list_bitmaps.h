@@ -4,16 +4,9 @@
 
 #include <vector>
 
+#include "groupsched/data/teamcal_ids.h"
 #include "win/resources.h"
 #include "win/types.h"
-
-constexpr WORD IDB_KIND_WORKGROUP = 123;  // two persons
-constexpr WORD IDB_ACCESS_FULL = 124;     // a pencil
-constexpr WORD IDB_KIND_RESOURCE = 150;   // a piece of equipment
-constexpr WORD IDB_KIND_USER = 151;       // one person
-constexpr WORD IDB_ACCESS_NONE = 169;     // nothing: all transparent
-constexpr WORD IDB_ACCESS_READ = 170;     // an open book
-constexpr WORD IDB_ACCESS_VIEW = 171;     // binoculars
 
 constexpr int kListBitmapSize = 12;
 constexpr COLORREF kListBitmapTransparent = RGB(0, 0, 255);

@@ -1,7 +1,7 @@
 #include "groupsched/module/schedule_view/member_access.h"
 
 #include "groupsched/data/members/member_passwords.h"
-#include "groupsched/module/schedule_view/schedule_view_ids.h"
+#include "groupsched/data/teamcal_ids.h"
 #include "groupsched/requests/wg_request.h"
 
 bool NeedsAccessPassword(const WGMEMBER& member) {

@@ -6,14 +6,13 @@
 #include "afx/globals.h"
 #include "afx/message_map.h"
 #include "groupsched/data/settings/integer_setting.h"
+#include "groupsched/data/teamcal_ids.h"
 #include "groupsched/module/schedule_view/schedule_grid.h"
 #include "groupsched/module/schedule_view/schedule_metrics.h"
-#include "groupsched/module/schedule_view/schedule_view_ids.h"
 #include "groupsched/module/schedule_view/time_header.h"
 #include "groupsched/module/schedule_view/workgroup_list_box.h"
 #include "groupsched/module/widgets/splitter_bar.h"
 #include "groupsched/module/widgets/time_header_bottom.h"
-#include "groupsched/module/widgets/widget_ids.h"
 
 namespace {
 

@@ -7,9 +7,9 @@
 #include "afx/globals.h"
 #include "afx/message_map.h"
 #include "groupsched/data/state/host_handles.h"
+#include "groupsched/data/teamcal_ids.h"
 #include "groupsched/module/schedule_view/appt_info_dlg.h"
 #include "groupsched/module/schedule_view/schedule_metrics.h"
-#include "groupsched/module/schedule_view/schedule_view_ids.h"
 #include "host/kvapi.h"
 
 BEGIN_MESSAGE_MAP(CScheduleGrid, CWnd)

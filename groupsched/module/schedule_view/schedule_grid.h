@@ -8,13 +8,13 @@
 #include <memory>
 
 #include "afx/afxwin.h"
+#include "groupsched/data/teamcal_ids.h"
 #include "groupsched/module/schedule_view/workgroup_entry.h"
 
 #pragma GCC visibility push(hidden)
 
 class CApptInfoDlg;
 
-constexpr UINT IDC_SCHEDULE_GRID = 1008;
 constexpr int kAppointmentKinds = 5;
 
 class CScheduleGrid : public CWnd {

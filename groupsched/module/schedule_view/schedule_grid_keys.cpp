@@ -3,8 +3,8 @@
 // appointment; the module window sends the deletion back to the view because the grid has the
 // focus.
 #include "groupsched/data/state/module_state.h"
+#include "groupsched/data/teamcal_ids.h"
 #include "groupsched/module/module_window/inbox_list_box.h"
-#include "groupsched/module/module_window/module_window_ids.h"
 #include "groupsched/module/module_window/outbox_list_box.h"
 #include "groupsched/module/schedule_view/schedule_grid.h"
 

@@ -3,9 +3,7 @@
 // when they load them, which links the resources in wherever the view is used.
 #pragma once
 
+#include "groupsched/data/teamcal_ids.h"
 #include "win/types.h"
-
-constexpr WORD IDD_MEMBER_PASSWORD = 128;
-constexpr int IDC_MEMBER_PASSWORD = 1033;
 
 HINSTANCE ScheduleViewResources();

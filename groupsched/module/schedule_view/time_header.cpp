@@ -6,8 +6,8 @@
 #include "afx/globals.h"
 #include "afx/message_map.h"
 #include "groupsched/core/slot_texts.h"
+#include "groupsched/data/teamcal_ids.h"
 #include "groupsched/module/schedule_view/schedule_metrics.h"
-#include "groupsched/module/schedule_view/schedule_view_ids.h"
 #include "host/kvapi.h"
 
 namespace {

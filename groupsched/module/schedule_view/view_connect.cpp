@@ -5,10 +5,10 @@
 #include "groupsched/data/state/host_handles.h"
 #include "groupsched/data/state/module_state.h"
 #include "groupsched/data/state/network_timer.h"
+#include "groupsched/data/teamcal_ids.h"
 #include "groupsched/module/schedule_view/member_access.h"
 #include "groupsched/module/schedule_view/member_schedule_view.h"
 #include "groupsched/module/schedule_view/password_dlg.h"
-#include "groupsched/module/schedule_view/schedule_view_ids.h"
 #include "groupsched/requests/request_tag.h"
 #include "groupsched/requests/wg_request.h"
 

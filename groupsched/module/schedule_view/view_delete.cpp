@@ -6,9 +6,9 @@
 #include "groupsched/data/state/host_handles.h"
 #include "groupsched/data/state/module_state.h"
 #include "groupsched/data/state/network_timer.h"
+#include "groupsched/data/teamcal_ids.h"
 #include "groupsched/module/schedule_view/member_schedule_view.h"
 #include "groupsched/module/schedule_view/schedule_grid.h"
-#include "groupsched/module/schedule_view/schedule_view_ids.h"
 #include "groupsched/requests/store_request.h"
 #include "host/kvapi.h"
 

@@ -5,10 +5,10 @@
 #include "afx/message_map.h"
 #include "groupsched/data/settings/workgroup_names.h"
 #include "groupsched/data/state/module_state.h"
+#include "groupsched/data/teamcal_ids.h"
 #include "groupsched/module/schedule_view/list_bitmaps.h"
 #include "groupsched/module/schedule_view/schedule_grid.h"
 #include "groupsched/module/schedule_view/schedule_metrics.h"
-#include "groupsched/module/schedule_view/schedule_view_ids.h"
 #include "groupsched/module/schedule_view/schedule_view_resources.h"
 #include "host/kvapi.h"
 

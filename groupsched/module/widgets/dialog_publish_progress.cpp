@@ -1,6 +1,6 @@
+#include "groupsched/data/teamcal_ids.h"
 #include "groupsched/module/widgets/dialog_publish_progress.h"
 
-#include "groupsched/module/widgets/widget_ids.h"
 
 DialogPublishProgress::DialogPublishProgress(CWnd* pParent) : m_dialog(std::make_unique<CProgressDlg>(pParent)) {}
 

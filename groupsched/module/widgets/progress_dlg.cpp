@@ -3,8 +3,8 @@
 // again.
 #include "groupsched/module/widgets/progress_dlg.h"
 
+#include "groupsched/data/teamcal_ids.h"
 #include "groupsched/module/widgets/progress_meter.h"
-#include "groupsched/module/widgets/widget_ids.h"
 #include "groupsched/module/widgets/widget_resources.h"
 
 BEGIN_MESSAGE_MAP(CProgressDlg, CDialog)

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
+#include "groupsched/data/teamcal_ids.h"
 #include "groupsched/module/widgets/time_header_bottom.h"
-#include "groupsched/module/widgets/widget_ids.h"
 #include "groupsched/module/widgets/widget_resources.h"
 
 namespace {

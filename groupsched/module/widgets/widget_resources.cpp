@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "groupsched/data/dialogs/teamcal_caption.h"
+#include "groupsched/data/teamcal_ids.h"
 #include "groupsched/module/widgets/splitter_cursor_pictures.h"
-#include "groupsched/module/widgets/widget_ids.h"
 #include "win/windows.h"
 
 namespace {

@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "groupsched/data/records/fixed_text.h"
+#include "groupsched/data/teamcal_ids.h"
 #include "groupsched/requests/applied_requests.h"
 #include "groupsched/requests/request_answers.h"
 #include "groupsched/requests/request_tag.h"
-#include "groupsched/requests/request_view_ids.h"
 #include "groupsched/requests/update_requests.h"
 #include "groupsched/requests/withdraw_request.h"
 #include "process_request_fixture.h"

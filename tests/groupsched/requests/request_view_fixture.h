@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "groupsched/data/appointments/appointment_files.h"
-#include "groupsched/requests/request_view_ids.h"
+#include "groupsched/data/teamcal_ids.h"
 #include "groupsched/requests/wg_request.h"
 #include "host/kvapi.h"
 #include "script_checks.h"

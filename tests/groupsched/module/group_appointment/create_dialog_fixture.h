@@ -12,8 +12,8 @@
 
 #include "groupsched/data/settings/integer_setting.h"
 #include "groupsched/data/state/host_handles.h"
+#include "groupsched/data/teamcal_ids.h"
 #include "groupsched/module/group_appointment/create_group_appt_dlg.h"
-#include "groupsched/module/group_appointment/group_appointment_ids.h"
 #include "groupsched/module/schedule_view/workgroup_list_box.h"
 #include "host/kvproc.h"
 #include "host_frame_stand_in.h"

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "create_dialog_fixture.h"
+#include "groupsched/data/teamcal_ids.h"
 #include "groupsched/data/workgroups/member_list.h"
-#include "groupsched/requests/request_view_ids.h"
 #include "host/host_controls.h"
 #include "test_pictures.h"
 #include "win/gdi_screen.h"

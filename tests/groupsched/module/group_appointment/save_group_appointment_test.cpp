@@ -12,8 +12,8 @@
 #include "groupsched/data/filelayer/lock_file.h"
 #include "groupsched/data/records/fixed_text.h"
 #include "groupsched/data/site/site_lock.h"
+#include "groupsched/data/teamcal_ids.h"
 #include "groupsched/requests/request_memos.h"
-#include "groupsched/requests/request_view_ids.h"
 #include "groupsched/requests/update_requests.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "groupsched/data/settings/integer_setting.h"
+#include "groupsched/data/teamcal_ids.h"
 #include "groupsched/requests/request_answers.h"
-#include "groupsched/requests/request_view_ids.h"
 #include "groupsched/requests/withdraw_request.h"
 #include "module_window_probe.h"
 #include "process_request_fixture.h"

@@ -7,7 +7,7 @@
 #include "groupsched/data/connection/connection_resources.h"
 #include "groupsched/data/settings/integer_setting.h"
 #include "groupsched/data/settings/workgroup_names.h"
-#include "groupsched/requests/request_view_ids.h"
+#include "groupsched/data/teamcal_ids.h"
 #include "module_window_probe.h"
 #include "process_request_fixture.h"
 #include "pump.h"

@@ -12,7 +12,7 @@
 #include "groupsched/data/records/fixed_text.h"
 #include "groupsched/data/settings/integer_setting.h"
 #include "groupsched/data/settings/site_path.h"
-#include "groupsched/requests/request_view_ids.h"
+#include "groupsched/data/teamcal_ids.h"
 #include "groupsched/requests/store_request.h"
 #include "host/kvapi.h"
 #include "module_window_probe.h"

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "grid_fixture.h"
-#include "groupsched/module/module_window/module_window_ids.h"
+#include "groupsched/data/teamcal_ids.h"
 
 namespace gridtest {
 namespace {

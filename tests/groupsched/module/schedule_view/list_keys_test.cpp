@@ -3,7 +3,7 @@
 // the list scrolls the grid with it and Left and Right scroll the view by one column.
 #include <gtest/gtest.h>
 
-#include "groupsched/module/schedule_view/schedule_view_ids.h"
+#include "groupsched/data/teamcal_ids.h"
 #include "view_fixture.h"
 
 namespace {

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "groupsched/data/state/network_timer.h"
+#include "groupsched/data/teamcal_ids.h"
 #include "groupsched/module/schedule_view/member_access.h"
-#include "groupsched/module/schedule_view/schedule_view_ids.h"
 #include "groupsched/module/schedule_view/schedule_view_resources.h"
 #include "groupsched/requests/request_tag.h"
 #include "script_checks.h"

@@ -3,7 +3,7 @@
 // request is stored for the resource and the site entry removed; No leaves everything.
 #include <gtest/gtest.h>
 
-#include "groupsched/module/schedule_view/schedule_view_ids.h"
+#include "groupsched/data/teamcal_ids.h"
 #include "host/access.h"
 #include "host/kvapi.h"
 #include "script_checks.h"

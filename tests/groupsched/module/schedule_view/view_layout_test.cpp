@@ -7,10 +7,9 @@
 #include <ctime>
 #include <optional>
 
-#include "groupsched/module/schedule_view/schedule_view_ids.h"
+#include "groupsched/data/teamcal_ids.h"
 #include "groupsched/module/schedule_view/time_header.h"
 #include "groupsched/module/widgets/splitter_bar.h"
-#include "groupsched/module/widgets/widget_ids.h"
 #include "view_fixture.h"
 #include "win/gdi_log.h"
 #include "win/gdi_screen.h"

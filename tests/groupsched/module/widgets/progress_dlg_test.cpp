@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "groupsched/data/teamcal_ids.h"
 #include "groupsched/module/widgets/dialog_publish_progress.h"
 #include "groupsched/module/widgets/progress_dlg.h"
-#include "groupsched/module/widgets/widget_ids.h"
 #include "pump.h"
 #include "test_pictures.h"
 #include "widget_test_window.h"

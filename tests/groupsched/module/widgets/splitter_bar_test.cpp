@@ -6,9 +6,9 @@
 #include <optional>
 #include <string>
 
+#include "groupsched/data/teamcal_ids.h"
 #include "groupsched/module/widgets/splitter_bar.h"
 #include "groupsched/module/widgets/time_header_bottom.h"
-#include "groupsched/module/widgets/widget_ids.h"
 #include "groupsched/module/widgets/widget_resources.h"
 #include "pump.h"
 #include "test_pictures.h"
