@@ -154,7 +154,7 @@ int KeyTree::Insert(const Entry& e, bool refuseEqualKey) {
     right.Init(rightPage, NodeType::Leaf, node.link());
     const std::size_t total = node.count() + 1;
     // Order is the split's to keep only where the page read was in order.
-    const bool ordered = kCheckInvariants && InOrder(node);
+    const bool ordered = layer::kCheckInvariants && InOrder(node);
     Entry separator = node.InsertSplitting(slot, e, 0, right);
     ACCESS_CHECK(SplitIsSound(node, right, separator, total));
     ACCESS_CHECK(!ordered || SplitKeepsOrder(node, right, separator));
@@ -179,7 +179,7 @@ int KeyTree::InsertIntoParents(std::vector<Level>& path, Entry separator, std::u
         right.Init(rightPage, NodeType::Internal, 0);
         const std::size_t total = parent.count() + 1;
         // The separator from below fits its slot only where the pages read were in order.
-        const bool ordered = kCheckInvariants && InOrder(parent) && FitsAt(parent, level.slot, separator);
+        const bool ordered = layer::kCheckInvariants && InOrder(parent) && FitsAt(parent, level.slot, separator);
         separator = parent.InsertSplitting(level.slot, separator, child, right);
         ACCESS_CHECK(SplitIsSound(parent, right, separator, total));
         ACCESS_CHECK(!ordered || SplitKeepsOrder(parent, right, separator));

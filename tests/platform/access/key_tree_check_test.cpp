@@ -180,7 +180,7 @@ TEST_F(TreeChecker, FindsEachSpoiltInvariant) {
 void FailACheck() { ACCESS_CHECK(2 + 2 == 5); }
 
 TEST(AccessCheck, AbortsOnlyWhereInvariantsAreChecked) {
-    if (engine::kCheckInvariants) {
+    if (layer::kCheckInvariants) {
         EXPECT_DEATH(FailACheck(), "engine invariant failed: 2 \\+ 2 == 5");
     } else {
         FailACheck();
