@@ -5,6 +5,7 @@
 // transcript. Its command line and exit codes are those crewdesk_options.cpp reads and tells
 // (crewdesk --help).
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -42,15 +43,26 @@ void QueueOnMainWindow(const uiscript::Script& script) {
     uiscript::QueueScript(script, std::move(windows));
 }
 
-// Headless until nothing more can arrive, or until a script's last step has run; or on the display.
+// The program's loop until finished() holds or nothing more can arrive (on the display: until
+// the quit), with the application's filter and idle work.
+void RunLoop(const std::function<bool()>& finished) {
+    uiscript::RunHeadless(finished, Filter, Idle);
+    Idle();  // the last step may have run as the loop ended
+}
+
+// Headless until nothing more can arrive, or until a script's last step has run; or on the
+// display, the same loop until the window is closed.
 int RunSession(bool display, const uiscript::Script* script) {
     if (!display) {
-        uiscript::RunHeadless([script] { return script != nullptr && script->StepsDone(); }, Filter, Idle);
-        Idle();  // the last step may have run as the loop ended
+        RunLoop([script] { return script != nullptr && script->StepsDone(); });
         return 0;
     }
 #ifdef CREWDESK_X11_DISPLAY
-    return layer::x11::RunDisplayLoop(kAdminTitle) == layer::x11::kDisplayUnavailable ? 1 : 0;
+    const auto untilQuit = [] {
+        RunLoop([] { return false; });
+        return 0;
+    };
+    return layer::x11::RunDisplayLoop(kAdminTitle, untilQuit) == layer::x11::kDisplayUnavailable ? 1 : 0;
 #else
     std::fprintf(stderr, "crewdesk: --display needs the layer's X11 display library, which this build lacks\n");
     return 1;

@@ -2,7 +2,9 @@
 // layer's input. For programs run by hand; tests and headless runs keep the scripted user.
 //
 // RunDisplayLoop opens an X window the size of the layer's screen (the desktop window) and runs the
-// program's message loop on the real clock: X button, motion and key events become the layer's
+// program's own message loop in it on the real clock, so that what the program does with each
+// message (PreTranslateMessage, accelerators, dialog keys) is the same as headless. X button,
+// motion and key events become the layer's
 // mouse and key input (screen pixels; left and right buttons; keys as virtual keys, whose
 // characters TranslateMessage makes), posted messages, input, paints and timers are dispatched as
 // GetMessage would, and whatever changed on the layer's screen is drawn into the X window. Between
@@ -13,9 +15,11 @@
 // Closing the X window (the window manager's WM_DELETE_WINDOW) is the close box of the program's
 // main window: WM_CLOSE is posted to the topmost visible top-level window without an owner, so the
 // program may ask before it goes and ends as it always does (PostQuitMessage from its WM_DESTROY).
-// With no such window left the loop ends at once with exit code 0.
+// With no such window left the loop ends at once with exit code 0, and so it does once the
+// program's last top-level window is destroyed.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "win/types.h"
@@ -26,10 +30,16 @@ namespace layer::x11 {
 // reason is written to stderr); a program returns it from main as a failure.
 constexpr int kDisplayUnavailable = -1;
 
-// Runs the message loop in an X window titled title until WM_QUIT, and returns the quit's exit
-// code (as a program's WinMain returns msg.wParam), or kDisplayUnavailable. The display is the one
+// A program's message loop: retrieves and dispatches until WM_QUIT and returns the quit's exit code.
+using MessageLoop = std::function<int()>;
+
+// The plain loop: GetMessage, TranslateMessage, DispatchMessage; the quit's exit code.
+int RunPlainMessageLoop();
+
+// Runs the program's message loop in an X window titled title, and returns what the loop returns
+// (as a program's WinMain returns msg.wParam), or kDisplayUnavailable. The display is the one
 // DISPLAY names; the window is gone when it returns.
-int RunDisplayLoop(const std::string& title);
+int RunDisplayLoop(const std::string& title, const MessageLoop& loop = RunPlainMessageLoop);
 
 // The virtual key an X key symbol stands for (unshifted symbols: XK_a is 'A'), or 0 for a key the
 // layer has no virtual key for.

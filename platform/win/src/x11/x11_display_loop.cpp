@@ -37,8 +37,13 @@ int MsUntilNextTimer() {
     return static_cast<int>(std::clamp<std::int64_t>(*due - NowMs(), 0, INT32_MAX));
 }
 
-// What the layer's loops do when they have nothing queued.
+// What the layer's loops do when they have nothing queued. The program's life ends with its last
+// top-level window, whether or not it posted a quit.
 void ShowAndWait(ScreenWindow& window) {
+    if (!GetTopWindow(NULL)) {
+        PostQuitMessage(0);
+        return;
+    }
     window.Show(ScreenPicture());
     window.WaitForEvent(MsUntilNextTimer());
     XEvent event;
@@ -62,7 +67,7 @@ struct LiveUser {
 
 }  // namespace
 
-int RunDisplayLoop(const std::string& title) {
+int RunDisplayLoop(const std::string& title, const MessageLoop& loop) {
     if (IsVirtualClock()) {
         std::fprintf(stderr, "%s: the X display runs on the real clock, not the virtual one\n", title.c_str());
         return kDisplayUnavailable;
@@ -77,6 +82,10 @@ int RunDisplayLoop(const std::string& title) {
         return kDisplayUnavailable;
     }
     const LiveUser live(*window);
+    return loop();
+}
+
+int RunPlainMessageLoop() {
     MSG msg;
     while (GetMessage(&msg, NULL, 0, 0)) {
         TranslateMessage(&msg);

@@ -140,6 +140,14 @@ void XServer::Type(const std::string& text) {
     XSync(display_, False);
 }
 
+void XServer::Press(const std::string& keysymName, bool control) {
+    if (control) Key("Control_L", true);
+    Key(keysymName.c_str(), true);
+    Key(keysymName.c_str(), false);
+    if (control) Key("Control_L", false);
+    XSync(display_, False);
+}
+
 void XServer::RequestClose(::Window window) {
     XEvent event{};
     event.xclient.type = ClientMessage;

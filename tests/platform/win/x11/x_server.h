@@ -27,6 +27,8 @@ public:
     void Click(POINT at);
     // Types letters and digits, with shift for capitals.
     void Type(const std::string& text);
+    // Presses and lets go the key an X key symbol names ("Tab", "w"), with Ctrl held when asked.
+    void Press(const std::string& keysymName, bool control = false);
     // What a window manager sends when the person closes the window.
     void RequestClose(::Window window);
 
