@@ -1,7 +1,7 @@
 // crewdesk: the workgroup administrator's program. With --script, a session of user actions runs
 // headless on the main window (see docs/host-script.md, "CREWDESK scripts") until the script is
 // done and nothing more can arrive. With --display it is shown on an X display, on the real clock,
-// until the window is closed. Everything the layer records is printed to stdout as the
+// until the window is closed (a script given too runs there). Everything the layer records is printed to stdout as the
 // transcript. Its command line and exit codes are those crewdesk_options.cpp reads and tells
 // (crewdesk --help).
 #include <cstdio>

@@ -8,13 +8,14 @@ namespace {
 constexpr cmdline::Program kCrewdesk{
     "crewdesk",
     "usage: crewdesk --script FILE\n"
-    "       crewdesk --display\n"
+    "       crewdesk --display [--script FILE]\n"
     "       crewdesk --help | --version\n",
     "crewdesk is the workgroup administrator's program: it makes a site (File New) or opens one\n"
     "(File Open), and keeps its workgroups, users and resources and who belongs to which workgroup.\n"
     "It runs a session of user actions headless on a virtual clock with --script, or shows its\n"
-    "main window on an X display with --display until the window is closed. Everything that\n"
-    "happens is written to standard output as the session's transcript.\n"
+    "main window on an X display with --display until the window is closed (where a script, when\n"
+    "given, runs too). Everything that happens is written to standard output as the session's\n"
+    "transcript.\n"
     "\n"
     "Options:\n"
     "  --script FILE  run the session of user actions in FILE (docs/host-script.md, \"CREWDESK\n"
@@ -45,8 +46,6 @@ std::optional<int> ReadCrewdeskOptions(const std::vector<std::string>& args, Cre
             kCrewdesk, args, {Option::Flag("--display", &options.display), Option::Value("--script", &options.script)},
             nullptr))
         return exit;
-    if (options.display && !options.script.empty())
-        return cmdline::WrongUsage(kCrewdesk, "--display and --script exclude each other");
     if (!options.display && options.script.empty())
         return cmdline::WrongUsage(kCrewdesk,
                                    "nothing to do: give a --script FILE to run, or --display to show the window");

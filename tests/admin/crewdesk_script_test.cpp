@@ -154,7 +154,6 @@ TEST_F(CrewdeskScriptTest, BadArgumentsExitTwo) {
     } cases[] = {
         {{"--script", "/nonexistent/admin.txt"}, "/nonexistent/admin.txt: cannot read the script\n"},
         {{"--script"}, "crewdesk: --script needs a value\nusage: crewdesk --script FILE\n"},
-        {{"--display", "--script", "admin.txt"}, "crewdesk: --display and --script exclude each other\nusage: "},
     };
     int n = 0;
     for (const auto& c : cases) {

@@ -78,7 +78,6 @@ TEST_F(ProgramUsage, AWrongCommandLineGetsItsReasonAndTheUsage) {
         {kPrograms[0], {"--home", "h", "--script", "s.txt", "extra"}, "unexpected argument extra"},
         {kPrograms[1], {"-x"}, "unknown option -x"},
         {kPrograms[1], {"--script"}, "--script needs a value"},
-        {kPrograms[1], {"--display", "--script", "admin.txt"}, "--display and --script exclude each other"},
         {kPrograms[2], {"--frobnicate"}, "unknown option --frobnicate"},
         {kPrograms[2], {}, "no command given"},
         {kPrograms[2], {"plant", "x"}, "unknown command plant"},

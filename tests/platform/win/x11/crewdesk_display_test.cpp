@@ -1,12 +1,13 @@
 // The administrator's program crewdesk on a real X server: `crewdesk --display` runs the program's
-// own loop, so Tab moves the focus through the main window's form exactly as it does headless, and
-// closing its X window ends it with 0. Skipped where Xvfb is not installed.
+// own loop, so Tab moves the focus through the main window's form and the accelerators work exactly
+// as they do headless, and closing its X window ends it with 0. Skipped where Xvfb is not installed.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
 
+#include "crewdesk_scripts.h"
 #include "scratch_directory.h"
 #include "test_pictures.h"
 #include "test_processes.h"
@@ -36,11 +37,29 @@ protected:
         if (!scratch_.empty()) std::filesystem::remove_all(scratch_);
     }
 
-    pid_t StartCrewdesk(const std::string& name, const std::vector<std::string>& arguments,
-                        const std::string& display) {
+    // crewdesk started in the directory siteName of the scratch directory (by default one of its
+    // own), where File New makes its site.
+    pid_t StartCrewdesk(const std::string& name, const std::vector<std::string>& arguments, const std::string& display,
+                        const std::string& siteName = "") {
         std::vector<std::string> argv = {CREWDESK_PROGRAM};
         argv.insert(argv.end(), arguments.begin(), arguments.end());
-        return x11test::StartProgram(argv, display, scratch_ + "/" + name + ".out", scratch_ + "/" + name + ".err");
+        const std::string workDir = scratch_ + "/" + (siteName.empty() ? name : siteName);
+        std::filesystem::create_directory(workDir);
+        const std::string base = scratch_ + "/" + name;
+        return x11test::StartProgram(argv, display, base + ".out", base + ".err", -1, workDir);
+    }
+    std::string WriteScript(const std::string& name, const std::string& lines) {
+        const std::string path = scratch_ + "/" + name + ".script";
+        std::ofstream(path) << lines;
+        return path;
+    }
+    // The screen a headless crewdesk shows at the end of the script's lines.
+    layer::Picture HeadlessScreen(const std::string& name, const std::string& lines) {
+        const std::string picture = scratch_ + "/" + name + ".png";
+        const pid_t headless =
+            StartCrewdesk(name, {"--script", WriteScript(name, lines + "picture screen " + picture + "\n")}, "");
+        EXPECT_EQ(x11test::WaitForExit(headless, kWaitMs), 0) << Output(name);
+        return layer::ReadPicture(picture).value_or(layer::Picture{});
     }
     std::string Output(const std::string& name) const {
         return x11test::ReadFile(scratch_ + "/" + name + ".out") + x11test::ReadFile(scratch_ + "/" + name + ".err");
@@ -48,15 +67,9 @@ protected:
 
     // The screen crewdesk shows headless once Tab was pressed so many times in its form.
     layer::Picture HeadlessScreenAfterTabs(int tabs) {
-        const std::string name = "headless" + std::to_string(tabs);
-        const std::string script = scratch_ + "/" + name + ".script", picture = scratch_ + "/" + name + ".png";
-        std::ofstream lines(script);
-        for (int i = 0; i < tabs; ++i) lines << "key tab\n";
-        lines << "picture screen " << picture << "\n";
-        lines.close();
-        const pid_t headless = StartCrewdesk(name, {"--script", script}, "");
-        EXPECT_EQ(x11test::WaitForExit(headless, kWaitMs), 0) << Output(name);
-        return layer::ReadPicture(picture).value_or(layer::Picture{});
+        std::string lines;
+        for (int i = 0; i < tabs; ++i) lines += "key tab\n";
+        return HeadlessScreen("headless" + std::to_string(tabs), lines);
     }
 
     // The screenshot once it shows the expected screen, or the last one taken when time ran out.
@@ -99,6 +112,46 @@ TEST_F(CrewdeskDisplayTest, TabMovesThroughTheFormAndClosingTheWindowEndsTheProg
     Server().RequestClose(window);
     EXPECT_EQ(x11test::WaitForExit(crewdesk_, kWaitMs), 0) << Output("display");
     crewdesk_ = -1;
+}
+
+// A site made by the script on the display; then the person presses Ctrl+W (Workgroup Add),
+// types the name into the dialog and presses Enter: the screen is the one headless gives when
+// the same is done there, and the workgroup is in the site.
+TEST_F(CrewdeskDisplayTest, TheAcceleratorWorksOnTheDisplay) {
+    const std::string fileNew = testsupport::FileNewScript();
+    const layer::Picture siteMade = HeadlessScreen("headless-site", fileNew);
+    const layer::Picture added = HeadlessScreen(
+        "headless-added", fileNew + "key w ctrl\ndialog 121\n  type 1000 \"Sales\"\n  key return\nend\n");
+    ASSERT_EQ(siteMade.width, kScreenWidth);
+    ASSERT_EQ(added.width, kScreenWidth);
+    ASSERT_GT(DifferingPixels(siteMade, added), 0);
+
+    crewdesk_ = StartCrewdesk("display", {"--display", "--script", WriteScript("display", fileNew)},
+                              Server().DisplayName());
+    ASSERT_GT(crewdesk_, 0);
+    ::Window window = 0;
+    ASSERT_TRUE(PollUntil([&] { return (window = Server().FindWindow(kXWindowTitle)) != 0; })) << Output("display");
+    Server().Focus(window);
+    ASSERT_EQ(DifferingPixels(WaitForScreen(siteMade), siteMade), 0) << Output("display");
+
+    Server().Press("w", true);
+    ASSERT_TRUE(PollUntil([&] { return DifferingPixels(Server().Screenshot(), siteMade) > 0; })) << "no dialog";
+    Server().Type("Sales");
+    Server().Press("Return");
+    const layer::Picture shot = WaitForScreen(added);
+    const std::string picture = testsupport::PicturePath("crewdesk_display_accelerator.png");
+    ASSERT_TRUE(layer::WritePicture(shot, picture));
+    EXPECT_EQ(DifferingPixels(shot, added), 0) << "see " << picture;
+
+    Server().RequestClose(window);
+    EXPECT_EQ(x11test::WaitForExit(crewdesk_, kWaitMs), 0) << Output("display");
+    crewdesk_ = -1;
+
+    // The site the display made has the workgroup when it is opened again.
+    const std::string reopen = WriteScript("reopen", std::string(testsupport::kFileOpenScript) +
+                                                         "check control 1022 list \"Sales\"\n");
+    const pid_t check = StartCrewdesk("reopen", {"--script", reopen}, "", "display");
+    EXPECT_EQ(x11test::WaitForExit(check, kWaitMs), 0) << Output("reopen");
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ void RedirectTo(const std::string& path, int fd) {
 }  // namespace
 
 pid_t StartProgram(const std::vector<std::string>& argv, const std::string& display, const std::string& outPath,
-                   const std::string& errPath, int keepFd) {
+                   const std::string& errPath, int keepFd, const std::string& workDir) {
     std::vector<char*> args;
     for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
     args.push_back(nullptr);
@@ -39,6 +39,7 @@ pid_t StartProgram(const std::vector<std::string>& argv, const std::string& disp
         unsetenv("DISPLAY");
     else
         setenv("DISPLAY", display.c_str(), 1);
+    if (!workDir.empty() && chdir(workDir.c_str()) != 0) _exit(126);
     RedirectTo(outPath, STDOUT_FILENO);
     RedirectTo(errPath, STDERR_FILENO);
     // Only the descriptor meant for the child stays open in it.

@@ -9,10 +9,11 @@
 
 namespace x11test {
 
-// Starts the program with its arguments, DISPLAY set as given (unset when empty) and its stdout and
-// stderr written to files (none: inherited); -1 when it cannot be started.
+// Starts the program with its arguments, DISPLAY set as given (unset when empty), its stdout and
+// stderr written to files (none: inherited) and in the working directory given (none: the
+// test's); -1 when it cannot be started.
 pid_t StartProgram(const std::vector<std::string>& argv, const std::string& display, const std::string& outPath = "",
-                   const std::string& errPath = "", int keepFd = -1);
+                   const std::string& errPath = "", int keepFd = -1, const std::string& workDir = "");
 // The exit code once the child ends (128 + signal), or -1 when it has not ended within timeoutMs:
 // it is then killed.
 int WaitForExit(pid_t pid, int timeoutMs);
