@@ -1,5 +1,6 @@
 // The demonstration program the display test runs: the demonstration window shown through the X
-// display that DISPLAY names, until it is closed or the button is clicked twice.
+// display that DISPLAY names, until it is closed (its window posts no quit: the loop ends with
+// its last window) or the button is clicked twice.
 #include "win/x11_display.h"
 #include "x11_demo_layout.h"
 #include "x11_demo_window.h"

@@ -46,8 +46,9 @@ LRESULT CALLBACK DemoProc(HWND window, UINT message, WPARAM wParam, LPARAM lPara
             SetDlgItemText(window, kTimerTextId, kTimerFiredText);
             return 0;
         case WM_DESTROY:
+            // No quit is posted: the display's loop ends by itself once the last top-level
+            // window is gone.
             ReportTyped(window);
-            PostQuitMessage(0);
             return 0;
         default: return DefWindowProc(window, message, wParam, lParam);
     }
