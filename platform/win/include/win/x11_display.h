@@ -13,8 +13,9 @@
 // boxes and menus wait for the person in the same way instead of asking the scripted user.
 //
 // Closing the X window (the window manager's WM_DELETE_WINDOW) is the close box of the program's
-// main window: WM_CLOSE is posted to the topmost visible top-level window without an owner, so the
-// program may ask before it goes and ends as it always does (PostQuitMessage from its WM_DESTROY).
+// main window: WM_CLOSE is posted to the topmost visible top-level window without an owner (unless
+// a modal dialog or box has it disabled, when the request does nothing), so the program may ask
+// before it goes and ends as it always does (PostQuitMessage from its WM_DESTROY).
 // With no such window left the loop ends at once with exit code 0, and so it does once the
 // program's last top-level window is destroyed.
 #pragma once

@@ -20,10 +20,11 @@ namespace layer::x11 {
 namespace {
 
 // The close box of the program's main window: the topmost visible top-level window with no owner.
+// While a modal dialog or box disables it, its close box does nothing.
 void CloseMainWindow() {
     for (HWND hwnd = GetTopWindow(NULL); hwnd; hwnd = GetWindow(hwnd, GW_HWNDNEXT)) {
         if (IsWindowVisible(hwnd) && !GetWindow(hwnd, GW_OWNER)) {
-            PostMessage(hwnd, WM_CLOSE, 0, 0);
+            if (IsWindowEnabled(hwnd)) PostMessage(hwnd, WM_CLOSE, 0, 0);
             return;
         }
     }

@@ -116,8 +116,9 @@ TEST_F(CrewdeskDisplayTest, TabMovesThroughTheFormAndClosingTheWindowEndsTheProg
 
 // A site made by the script on the display; then the person presses Ctrl+W (Workgroup Add),
 // types the name into the dialog and presses Enter: the screen is the one headless gives when
-// the same is done there, and the workgroup is in the site.
-TEST_F(CrewdeskDisplayTest, TheAcceleratorWorksOnTheDisplay) {
+// the same is done there, and the workgroup is in the site. While the dialog is up, the main
+// window is disabled and closing the X window does nothing; Esc cancels the dialog.
+TEST_F(CrewdeskDisplayTest, AcceleratorAndDialogKeysWorkAndAnOpenDialogHoldsOffTheClose) {
     const std::string fileNew = testsupport::FileNewScript();
     const layer::Picture siteMade = HeadlessScreen("headless-site", fileNew);
     const layer::Picture added = HeadlessScreen(
@@ -136,6 +137,13 @@ TEST_F(CrewdeskDisplayTest, TheAcceleratorWorksOnTheDisplay) {
 
     Server().Press("w", true);
     ASSERT_TRUE(PollUntil([&] { return DifferingPixels(Server().Screenshot(), siteMade) > 0; })) << "no dialog";
+    const layer::Picture withDialog = Server().Screenshot();
+    Server().RequestClose(window);
+    Server().Press("Escape");
+    EXPECT_EQ(DifferingPixels(WaitForScreen(siteMade), siteMade), 0) << "Esc left the dialog up";
+
+    Server().Press("w", true);
+    EXPECT_EQ(DifferingPixels(WaitForScreen(withDialog), withDialog), 0) << "the program went under its dialog";
     Server().Type("Sales");
     Server().Press("Return");
     const layer::Picture shot = WaitForScreen(added);
