@@ -1,10 +1,20 @@
-// The file form of a message copy.
+// The file form of a message copy: an RFC 5322/MIME message, built and parsed with GMime.
 //
-// "CORVAN-MAIL 1\n", then items "<tag> <length>\n<bytes>\n", then "end 0\n\n". Tags: class,
-// subject, note, date, flags; "originator" or "recipient" (bytes: the class) opens a person,
-// followed by its "name" and "address"; "attachment" (bytes: the position) opens a file, followed
-// by "file-flags", "shown-name" and "data". Lengths make every field binary-safe; the end item
-// shows the file is whole.
+// Standard headers: From (the originator), To, Cc, Bcc (a Bcc line only in the copies of the Bcc
+// recipients themselves), Subject, Date (the date received, local time). The note is the text
+// part (text/plain, UTF-8); each attachment is a MIME part of its own, marked as an attachment,
+// carrying its shown name as the file name.
+//
+// Our own headers, for what Simple MAPI keeps beyond RFC 5322:
+//   X-Corvan-Message-Id          the message's id (12 digits), on the message
+//   X-Corvan-Message-Class       the message class, when the message has one
+//   X-Corvan-Receipt-Requested   "yes" when the sender asked for a receipt
+//   X-Corvan-Sent                "yes" for a copy marked sent
+//   X-Corvan-No-Note             "yes" for a message without a note (as opposed to an empty one)
+//   X-Corvan-No-Subject          "yes" for a message without a subject
+//   X-Corvan-Attachment-Position where the attachment stands in the note text, on its part
+//   X-Corvan-Attachment-Flags    the attachment's flags (decimal), on its part
+// Unread is not in the file: the Maildir's own flags keep it.
 #pragma once
 
 #include <string>
@@ -14,8 +24,15 @@
 
 namespace mail {
 
-std::string FormatMessageFile(const Message& message);
-// false for anything that is not a whole message file (the message is then unspecified).
+// The id header's name; its value is exactly kMessageIdLength digits, so a staged copy's id can
+// be written in place once it is taken.
+constexpr std::string_view kIdHeader = "X-Corvan-Message-Id";
+
+std::string FormatMessageFile(const Message& message, std::string_view id);
+// Where the id's digits stand in a formatted file; npos when it has no id header.
+std::size_t IdOffset(std::string_view text);
+// false for anything that GMime cannot read as a message, or whose own headers hold values we
+// do not take (the message is then unspecified). The unread flag is left clear.
 bool ParseMessageFile(std::string_view text, Message& message);
 
 }  // namespace mail

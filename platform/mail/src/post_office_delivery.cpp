@@ -1,22 +1,20 @@
-// Delivery: one copy per recipient mailbox, staged whole, then renamed in under the lock, where
-// the staged files that killed deliveries left behind are removed.
+// Delivery: one copy per recipient mailbox, staged whole, then given its id and renamed into the
+// mailbox's new/ under the lock, where the staged files that killed deliveries left behind are
+// removed.
 #include <map>
 
 #include "file_io.h"
 #include "mail/date_stamp.h"
 #include "mail/post_office.h"
 #include "mail/trace.h"
+#include "maildir.h"
 #include "message_file.h"
+#include "message_ids.h"
 #include "staged_file.h"
 #include "win/layer.h"
 
 namespace mail {
 namespace {
-
-std::string FormatId(unsigned long long number) {
-    std::string digits = std::to_string(number);
-    return std::string(kMessageIdLength - std::min(digits.size(), kMessageIdLength), '0') + digits;
-}
 
 // The copy one recipient gets: BCC recipients other than the owner are left out.
 Message CopyFor(const Message& stamped, const User& owner) {
@@ -26,6 +24,13 @@ Message CopyFor(const Message& stamped, const User& owner) {
     });
     return copy;
 }
+
+// A staged copy and where its id's digits stand.
+struct StagedCopy {
+    StagedCopy(const std::string& dir, const std::string& text) : file(dir, text), idOffset(IdOffset(text)) {}
+    StagedFile file;
+    std::size_t idOffset;
+};
 
 }  // namespace
 
@@ -44,22 +49,24 @@ Status PostOffice::Deliver(const User& from, const Message& outgoing, std::strin
         recipient.address = user->mailbox;
         owners.emplace(user->mailbox, *user);
     }
-    std::map<std::string, StagedFile> staged;
+    // Staged with a stand-in id of the same width, written over once the id is taken.
+    std::map<std::string, StagedCopy> staged;
     for (const auto& [mailbox, owner] : owners) {
-        if (!staged.try_emplace(mailbox, Path("tmp"), FormatMessageFile(CopyFor(stamped, owner))).first->second.ok())
+        auto& copy = staged.try_emplace(mailbox, Path("tmp"), FormatMessageFile(CopyFor(stamped, owner), FormatId(0)))
+                         .first->second;
+        if (!copy.file.ok() || copy.idOffset == std::string::npos)
             return Status::failed;  // the copies staged so far go with the map
     }
 
     LockedCounter lock(Path("post.lock"));
-    auto last = lock.held() ? lock.Read() : std::nullopt;
-    if (!last) return lock.held() ? Status::damaged : Status::failed;
-    RemoveLeftoverStagedFiles(Path("tmp"));
-    std::string newId = FormatId(*last + 1);
-    if (!lock.Write(*last + 1)) return Status::failed;
+    std::string newId;
+    if (lock.held()) RemoveLeftoverStagedFiles(Path("tmp"));
+    if (Status taken = TakeId(lock, newId); taken != Status::ok) return taken;
     Status result = Status::ok;
-    for (auto& [mailbox, file] : staged) {
+    for (auto& [mailbox, copy] : staged) {
         // An id is never given twice; a file already there is not replaced.
-        if (file.MoveTo(MessagePath(owners.at(mailbox), newId), false)) {
+        if (copy.file.Overwrite(copy.idOffset, newId) &&
+            copy.file.MoveTo(MaildirTarget(MailboxPath(owners.at(mailbox)), newId, true), false)) {
             Trace("delivery", newId + " from " + from.mailbox + " to " + mailbox);
         } else {
             result = Status::failed;

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "file_io.h"
+#include "maildir.h"
 #include "mail/name_resolution.h"
 #include "mail/post_office.h"
 #include "secrets/password_hash.h"
@@ -59,7 +60,7 @@ Status PostOffice::AddUser(std::string_view mailboxName, std::string_view displa
     auto hash = secrets::HashPassword(password, secrets::PasswordCase::Exact);
     if (!hash) return Status::failed;
     User user{*mailbox, std::string(displayName)};
-    if (!MakePrivateDirectory(MailboxPath(user))) return Status::failed;
+    if (!MakeMaildir(MailboxPath(user))) return Status::failed;
     entries.push_back({user, *hash});
 
     StagedFile staged(Path("tmp"), FormatUsersFile(entries));

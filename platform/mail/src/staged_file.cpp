@@ -68,6 +68,12 @@ StagedFile::~StagedFile() {
     ::close(fd_);  // closing the description lets go of its lock
 }
 
+bool StagedFile::Overwrite(std::size_t offset, std::string_view bytes) {
+    if (fd_ < 0 || moved_) return false;
+    const auto written = ::pwrite(fd_, bytes.data(), bytes.size(), static_cast<off_t>(offset));
+    return written == static_cast<ssize_t>(bytes.size()) && ::fsync(fd_) == 0;
+}
+
 bool StagedFile::MoveTo(const std::string& target, bool replace) {
     if (fd_ < 0 || moved_) return false;
     const unsigned flags = replace ? 0 : RENAME_NOREPLACE;

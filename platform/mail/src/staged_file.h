@@ -20,6 +20,8 @@ public:
     StagedFile& operator=(const StagedFile&) = delete;
 
     bool ok() const { return fd_ >= 0; }
+    // Writes bytes over the file's own at offset (an id taken after staging), synced.
+    bool Overwrite(std::size_t offset, std::string_view bytes);
     // Renames the file to target; with replace false a file already there is kept and the move
     // fails. True when it was moved.
     bool MoveTo(const std::string& target, bool replace);

@@ -66,6 +66,16 @@ protected:
     const std::string& tracePath() const { return trace_path_; }
     const ScratchDirectory& scratch() const { return scratch_; }
     std::string MailboxDir(const char* mailbox) const { return office_dir_ + "/mailboxes/" + mailbox; }
+    // The file of the user's copy of a message in the mailbox's Maildir (new/ or cur/); empty
+    // when there is none.
+    std::string MessageFile(const char* mailbox, const std::string& id) const {
+        for (const char* dir : {"/new", "/cur"}) {
+            for (const auto& entry : std::filesystem::directory_iterator(MailboxDir(mailbox) + dir)) {
+                if (entry.path().filename().string().rfind(id + ".", 0) == 0) return entry.path();
+            }
+        }
+        return {};
+    }
     // Where reads put the user's attachment copies (TMPDIR is the test's own).
     std::string CopiesDir(const char* mailbox) const {
         return scratch_ / ("tmp/corvan-" + std::to_string(geteuid()) + "/mapi-" + mailbox);

@@ -407,7 +407,7 @@ TEST_F(MapiMail, DamagedMessageFilesGiveFailures) {
     SendNote("good two");
     std::vector<std::string> ids = Walk(bob_);
     ASSERT_EQ(ids.size(), 3u);
-    std::string path = MailboxDir("bob") + "/" + ids[1];
+    std::string path = MessageFile("bob", ids[1]);
     std::string whole = *FileBytes(path);
     for (const std::string& damaged : {whole.substr(0, whole.size() / 2), std::string(), std::string("\xff\xfe junk")}) {
         WriteFileBytes(path, damaged);

@@ -79,7 +79,7 @@ TEST_F(PostOfficeDelivery, IdsAreFixedWidthAndIncreaseInArrivalOrder) {
     EXPECT_EQ(ids.back(), "000000000012");
     for (const std::string& id : ids) {
         struct stat st {};
-        ASSERT_EQ(stat((MailboxDir("bob") + "/" + id).c_str(), &st), 0);
+        ASSERT_EQ(stat(MessageFile("bob", id).c_str(), &st), 0);
         EXPECT_EQ(st.st_mode & 0777, 0600u);
     }
 }
@@ -128,22 +128,29 @@ TEST_F(PostOfficeDelivery, IdsThatAreNotIdsReachNoFile) {
 TEST_F(PostOfficeDelivery, DamagedCopiesAreFailuresAtEveryCut) {
     std::string id;
     ASSERT_EQ(office().Deliver(UserOf(kAlice), Outgoing(), &id), mail::Status::ok);
-    std::string path = MailboxDir("bob") + "/" + id;
+    std::string path = MessageFile("bob", id);
     std::string whole = *FileBytes(path);
     mail::Message copy;
-    // Every cut short copy is damaged, and so is anything added after its end.
-    for (std::size_t length = 0; length < whole.size(); ++length) {
+    // Every copy cut short of its last line break is damaged, and so is one whose own headers
+    // hold what the post office does not take.
+    for (std::size_t length = 0; length + 1 < whole.size(); ++length) {
         WriteFileBytes(path, whole.substr(0, length));
         ASSERT_EQ(office().Read(UserOf(kBob), id, copy), mail::Status::damaged) << "cut at " << length;
     }
+    auto replaced = [&](const std::string& from, const std::string& to) {
+        std::string text = whole;
+        const std::size_t at = text.find(from);
+        EXPECT_NE(at, std::string::npos) << from;
+        return at == std::string::npos ? text : text.replace(at, from.size(), to);
+    };
     const std::string damages[] = {
-        whole + "x",
-        "CORVAN-MAIL 2\n" + whole.substr(14),
-        whole.substr(0, 14) + "flags 99999999999\n1\n" + whole.substr(14),
-        whole.substr(0, 14) + "name 1\nx\n" + whole.substr(14),          // a name before any person
-        whole.substr(0, 14) + "recipient 1\n7\n" + whole.substr(14),     // no such class
-        whole.substr(0, 14) + "subject 999999999999\n" + whole.substr(14),
-        whole.substr(0, 14) + "colour 3\nred\n" + whole.substr(14),
+        std::string("\xff\xfe junk"),
+        replaced("X-Corvan-Flags: 65536", "X-Corvan-Flags: 99999999999"),
+        replaced("X-Corvan-Flags: 65536", "X-Corvan-Flags: 65538"),  // a flag of its own header
+        replaced("X-Corvan-Attachment-Position: 17", "X-Corvan-Attachment-Position: x"),
+        replaced("X-Corvan-Attachment-Flags: 1", "X-Corvan-Attachment-Flags: -1"),
+        "X-Corvan-No-Note: yes\n" + whole,  // and yet a note
+        replaced("Cc: ", "Cc: friends: carol;\nX-Was-Cc: "),  // a group, no person
     };
     for (const std::string& damaged : damages) {
         WriteFileBytes(path, damaged);

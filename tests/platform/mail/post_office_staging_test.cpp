@@ -68,7 +68,7 @@ TEST_F(PostOfficeStaging, TheMailboxesAndTheStagingAreaAreTheUsersAlone) {
     ASSERT_EQ(office().Deliver(UserOf(kAlice), NoteToBob(), nullptr), mail::Status::ok);
     for (const std::string& dir : {officeDir() + "/mailboxes", officeDir() + "/tmp", MailboxDir("bob")})
         EXPECT_EQ(ModeOf(dir), 0700u) << dir;
-    EXPECT_EQ(ModeOf(officeDir() + "/mailboxes/bob/" + office().MessageIds(UserOf(kBob)).front()), 0600u);
+    EXPECT_EQ(ModeOf(MessageFile("bob", office().MessageIds(UserOf(kBob)).front())), 0600u);
     // A post office made when the mailboxes' directory was open to others is closed at the next
     // user added.
     ASSERT_EQ(::chmod((officeDir() + "/mailboxes").c_str(), 0755), 0);

@@ -6,10 +6,14 @@
 //   post.lock            locked while ids are taken or users are added; holds the last id given
 //   tmp/                 files being written (mode 0700), renamed into place when complete
 //   mailboxes/           the mailboxes (mode 0700)
-//   mailboxes/<name>/    one mailbox per user (mode 0700), one file per message copy named by id
+//   mailboxes/<name>/    one mailbox per user: a Maildir (tmp/, new/, cur/, mode 0700) of RFC 5322
+//                        messages, so any Maildir reader shows it; see maildir.h, message_file.h
 //
 // Message ids are 12 decimal digits, increasing in the order messages arrive anywhere in the
-// post office; a message's copies in several mailboxes share its id. Several processes may
+// post office; a message's copies in several mailboxes share its id, kept in a header of the
+// copy and in its file name. A file another program puts into a mailbox's new/ or cur/ gets the
+// next id (by a rename) when the mailbox is listed; one that cannot be read as a message is
+// skipped with a trace line. Several processes may
 // deliver at once: a copy is written whole to tmp/ first, and the ids are taken and the copies
 // renamed in under the lock, so a mailbox never shows a partial message and id order is arrival
 // order. A writer holds a lock on his file in tmp/ while he writes it; the files there that no
@@ -68,7 +72,7 @@ public:
     // refused when there is no recipient. *id receives the message's id.
     Status Deliver(const User& from, const Message& outgoing, std::string* id);
 
-    // The user's message ids in arrival order.
+    // The user's message ids in arrival order; unread is the Maildir's own flag.
     std::vector<std::string> MessageIds(const User& owner) const;
     Status Read(const User& owner, std::string_view id, Message& message) const;
     // Writes the copy anew under the same id (flags, a saved draft).
@@ -78,7 +82,9 @@ public:
 private:
     std::string Path(std::string_view name) const;
     std::string MailboxPath(const User& owner) const;
-    std::string MessagePath(const User& owner, std::string_view id) const;
+    // Gives a file another program put into a mailbox the next id; empty when it is
+    // skipped.
+    std::string TakeIn(const std::string& path) const;
 
     std::string directory_;
 };
