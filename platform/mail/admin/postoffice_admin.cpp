@@ -14,6 +14,7 @@ constexpr cmdline::Program kPostofficeAdmin{
     "postoffice_admin",
     "usage: postoffice_admin DIR add MAILBOX \"DISPLAY NAME\" [PASSWORD]\n"
     "       postoffice_admin DIR list\n"
+    "       postoffice_admin DIR convert\n"
     "       postoffice_admin --help | --version\n",
     "postoffice_admin sets up the users of the post office in the directory DIR, the local post\n"
     "office that the mail library (MAPI.DLL) serves to the users' organisers.\n"
@@ -24,6 +25,9 @@ constexpr cmdline::Program kPostofficeAdmin{
     "                 (nothing of it is echoed or printed). A mailbox is 1 to 32 of a-z, 0-9, '.',\n"
     "                 '_' and '-'; a display name 1 to 64 characters\n"
     "  list           print \"MAILBOX<tab>DISPLAY NAME\" for every user\n"
+    "  convert        turn the mail of a post office kept in the former \"CORVAN-MAIL 1\" files\n"
+    "                 into Maildir messages (the mail library serves no such post office until\n"
+    "                 then); a file that cannot be read is left as it was, and the exit code is 1\n"
     "Options:\n"
     "  --help         show this help and exit\n"
     "  --version      show the version and exit\n"
@@ -60,6 +64,18 @@ int AddUser(mail::PostOffice& office, const char* mailbox, const char* displayNa
     return 0;
 }
 
+int ConvertMail(mail::PostOffice& office) {
+    std::size_t converted = 0;
+    mail::Status status = office.ConvertLegacyMail(&converted);
+    std::printf("%zu messages converted\n", converted);
+    if (status != mail::Status::ok) {
+        std::fprintf(stderr, "postoffice_admin: not every message of %s was converted: %s; those are left as they were\n",
+                     office.directory().c_str(), mail::StatusName(status));
+        return 1;
+    }
+    return 0;
+}
+
 int ListUsers(const mail::PostOffice& office) {
     auto users = office.Users();
     if (!users) {
@@ -82,7 +98,8 @@ int main(int argc, char** argv) {
     if (command == "add" && (args.size() == 4 || args.size() == 5))
         return AddUser(office, args[2].c_str(), args[3].c_str(), args.size() == 5 ? args[4].c_str() : nullptr);
     if (command == "list" && args.size() == 2) return ListUsers(office);
-    if (command == "add" || command == "list")
+    if (command == "convert" && args.size() == 2) return ConvertMail(office);
+    if (command == "add" || command == "list" || command == "convert")
         return cmdline::WrongUsage(kPostofficeAdmin, "wrong arguments for " + command);
     return cmdline::WrongUsage(kPostofficeAdmin, "unknown command " + command);
 }

@@ -1,6 +1,10 @@
 #include "mapi_sessions.h"
 
+#include <cstdio>
 #include <cstdlib>
+#include <string>
+
+#include "mail/trace.h"
 #include <map>
 
 namespace mapi {
@@ -21,7 +25,16 @@ SessionTable& Table() {
 std::optional<mail::PostOffice> ServedPostOffice() {
     const char* dir = std::getenv(kPostOfficeVariable);
     if (dir == nullptr || dir[0] == '\0') return std::nullopt;
-    return mail::PostOffice(dir);
+    mail::PostOffice office(dir);
+    if (office.HoldsLegacyMail()) {
+        const std::string refusal = std::string("the post office ") + dir +
+                                    " holds mail in its former file form; convert it first with: postoffice_admin " +
+                                    dir + " convert";
+        mail::Trace("session", "refused: " + refusal);
+        std::fprintf(stderr, "MAPI: %s\n", refusal.c_str());
+        return std::nullopt;
+    }
+    return office;
 }
 
 LHANDLE OpenSession(Session session) {

@@ -5,10 +5,12 @@
 
 #include <filesystem>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "file_contents.h"
 #include "mail/post_office.h"
+#include "mail_fixture.h"
 #include "scratch_directory.h"
 
 namespace {
@@ -95,6 +97,79 @@ TEST(PostOfficeAdmin, RefusalsAndMistakesHaveTheirExitStatus) {
         EXPECT_EQ(run.out, "");
     }
     EXPECT_EQ(RunAdmin({dir, "list"}, "").out, "alice\tAlice\n");
+}
+
+// A copy in the post office's former file form: "<tag> <length>\n<bytes>\n" items.
+std::string LegacyCopy(const std::string& subject, unsigned flags, const std::string& attachment) {
+    std::string out = "CORVAN-MAIL 1\n";
+    auto item = [&](const std::string& tag, const std::string& bytes) {
+        out += tag + " " + std::to_string(bytes.size()) + "\n" + bytes + "\n";
+    };
+    item("subject", subject);
+    item("note", "line one\r\nline two");
+    item("date", "2026/12/31 09:15");
+    item("flags", std::to_string(flags));
+    item("originator", "0");
+    item("name", "Alice Archer");
+    item("address", "alice");
+    item("recipient", "1");
+    item("name", "Bob Baker");
+    item("address", "bob");
+    item("attachment", "4");
+    item("file-flags", "0");
+    item("shown-name", "plan.bin");
+    item("data", attachment);
+    item("end", "");
+    return out;
+}
+
+using LegacyPostOffice = MailTest;
+
+TEST_F(LegacyPostOffice, IsRefusedUntilConvertedAndLosesNothing) {
+    const std::string bytes("\0\1\2 binary\xff", 11);
+    WriteFileBytes(MailboxDir("bob") + "/000000000001", LegacyCopy("unread one", mail::kUnread, bytes));
+    WriteFileBytes(MailboxDir("bob") + "/000000000002", LegacyCopy("read one", mail::kReceiptRequested, bytes));
+    WriteFileBytes(MailboxDir("bob") + "/000000000003", "CORVAN-MAIL 1\nsubject 99\ncut");
+    WriteFileBytes(officeDir() + "/post.lock", "3");
+    MapiEntryPoints mapi = LoadMapi();
+    LHANDLE session = 0;
+    const std::string command = "postoffice_admin " + officeDir() + " convert";
+    EXPECT_EQ(mapi.Logon(0, const_cast<LPSTR>("bob"), const_cast<LPSTR>(kBob.password), 0, 0, &session),
+              MAPI_E_FAILURE);
+    EXPECT_NE(FileBytes(tracePath()).value_or("").find(command), std::string::npos) << "the refusal names the command";
+
+    ToolRun converted = RunAdmin({officeDir(), "convert"}, "");
+    EXPECT_EQ(converted.status, 1) << "the damaged copy is left and reported";
+    EXPECT_EQ(converted.out, "2 messages converted\n");
+    EXPECT_NE(converted.err.find("left as they were"), std::string::npos) << converted.err;
+    EXPECT_EQ(FileBytes(MailboxDir("bob") + "/000000000003"), "CORVAN-MAIL 1\nsubject 99\ncut");
+    EXPECT_FALSE(std::filesystem::exists(MailboxDir("bob") + "/000000000001"));
+
+    const mail::User bob{"bob", kBob.displayName};
+    EXPECT_EQ(office().MessageIds(bob), (std::vector<std::string>{"000000000001", "000000000002"}));
+    for (const auto& [id, subject, flags] : {std::tuple{"000000000001", "unread one", mail::kUnread},
+                                             std::tuple{"000000000002", "read one", mail::kReceiptRequested}}) {
+        mail::Message copy;
+        ASSERT_EQ(office().Read(bob, id, copy), mail::Status::ok) << id;
+        EXPECT_EQ(copy.subject, subject);
+        EXPECT_EQ(copy.flags, flags);
+        EXPECT_EQ(copy.note, "line one\r\nline two");
+        EXPECT_EQ(copy.dateReceived, "2026/12/31 09:15");
+        EXPECT_EQ(copy.originator, (mail::Recipient{mail::kOriginator, "Alice Archer", "alice"}));
+        EXPECT_EQ(copy.recipients, (std::vector<mail::Recipient>{{mail::kTo, "Bob Baker", "bob"}}));
+        EXPECT_EQ(copy.attachments, (std::vector<mail::Attachment>{{4, 0, "plan.bin", bytes}}));
+    }
+
+    // Once the damaged copy is moved aside the post office is served, and ids go on after it.
+    std::filesystem::rename(MailboxDir("bob") + "/000000000003", scratch() / "set-aside");
+    ASSERT_EQ(mapi.Logon(0, const_cast<LPSTR>("bob"), const_cast<LPSTR>(kBob.password), 0, 0, &session),
+              SUCCESS_SUCCESS);
+    EXPECT_EQ(mapi.Logoff(session, 0, 0, 0), SUCCESS_SUCCESS);
+    mail::Message note;
+    note.recipients = {{mail::kTo, "", "bob"}};
+    std::string id;
+    ASSERT_EQ(office().Deliver({"alice", kAlice.displayName}, note, &id), mail::Status::ok);
+    EXPECT_EQ(id, "000000000004");
 }
 
 }  // namespace

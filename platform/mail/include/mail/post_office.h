@@ -79,6 +79,13 @@ public:
     Status Replace(const User& owner, std::string_view id, const Message& message);
     Status Delete(const User& owner, std::string_view id);
 
+    // A post office whose mailboxes hold copies in the former file form (a file per copy named by
+    // its id, in the mailbox directory itself) is not served until it is converted.
+    bool HoldsLegacyMail() const;
+    // Turns every such copy into a message of its owner's Maildir under its own id, unread as it
+    // was; *converted counts them. A copy that cannot be read is left where it is (damaged).
+    Status ConvertLegacyMail(std::size_t* converted);
+
 private:
     std::string Path(std::string_view name) const;
     std::string MailboxPath(const User& owner) const;
