@@ -148,6 +148,9 @@ TEST_F(MapiProcesses, FourSendersAtOnceDeliverEveryMessageOnceAndWhole) {
         }));
     }
     for (auto& child : children) EXPECT_EQ(child->Wait(), "");
+    // One file each in the Maildir's new/, nothing left half-written in its tmp/.
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(MailboxDir("bob") + "/new"), {}), 4 * kPerSender);
+    EXPECT_TRUE(std::filesystem::is_empty(MailboxDir("bob") + "/tmp"));
 
     LHANDLE bob = LogOn(mapi, kBob);
     std::map<std::string, std::vector<int>> arrived;  // per sender, in walk order
