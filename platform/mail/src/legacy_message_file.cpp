@@ -1,20 +1,14 @@
 #include "legacy_message_file.h"
 
-#include <charconv>
 #include <optional>
+
+#include "decimal_number.h"
 
 namespace mail {
 namespace {
 
 constexpr std::string_view kMagic = "CORVAN-MAIL 1\n";
 constexpr std::size_t kMaxItem = std::size_t{1} << 30;
-
-std::optional<std::uint32_t> Number(std::string_view text) {
-    std::uint32_t value = 0;
-    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
-    return value;
-}
 
 // Reads "<tag> <length>\n<bytes>\n" items one at a time.
 class ItemReader {
@@ -73,12 +67,12 @@ private:
         return true;
     }
     static bool SetNumber(std::uint32_t& field, std::string_view bytes) {
-        auto value = Number(bytes);
+        auto value = DecimalNumber(bytes);
         if (value) field = *value;
         return value.has_value();
     }
     bool OpenPerson(std::string_view classText, bool originator) {
-        auto recipientClass = Number(classText);
+        auto recipientClass = DecimalNumber(classText);
         if (!recipientClass || (originator ? *recipientClass != kOriginator
                                            : *recipientClass < kTo || *recipientClass > kBcc)) {
             return false;
@@ -94,7 +88,7 @@ private:
         return true;
     }
     bool OpenAttachment(std::string_view positionText) {
-        auto position = Number(positionText);
+        auto position = DecimalNumber(positionText);
         if (!position) return false;
         file_ = &message_.attachments.emplace_back();
         file_->position = *position;

@@ -2,10 +2,11 @@
 
 #include <gmime/gmime.h>
 
-#include <charconv>
 #include <cstdio>
 #include <memory>
 #include <mutex>
+
+#include "decimal_number.h"
 
 namespace mail {
 namespace {
@@ -36,12 +37,7 @@ using Ref = std::unique_ptr<T, Unref<T>>;
 GMimeObject* Object(void* object) { return GMIME_OBJECT(object); }
 
 std::optional<std::uint32_t> Number(const char* text) {
-    if (text == nullptr) return std::nullopt;
-    std::string_view view(text);
-    std::uint32_t value = 0;
-    auto [end, error] = std::from_chars(view.data(), view.data() + view.size(), value);
-    if (view.empty() || error != std::errc{} || end != view.data() + view.size()) return std::nullopt;
-    return value;
+    return text == nullptr ? std::nullopt : DecimalNumber(text);
 }
 
 // A part whose content is the bytes, base64 so that every byte comes back as it was.
