@@ -1,4 +1,6 @@
-// Beeps, help calls and debugger output: recorded for tests and transcripts.
+// Beeps, help calls and debugger output: recorded for tests and transcripts; a help call also
+// shows the help window to a live user.
+#include "system/help_window_internal.h"
 #include "system/recorder_internal.h"
 #include "win/dialogs.h"
 
@@ -12,6 +14,7 @@ BOOL WinHelp(HWND hwnd, LPCSTR helpFile, UINT command, ULONG_PTR data) {
     e.flags = command;
     e.value = static_cast<LONG_PTR>(data);
     layer::record::Add(e);
+    layer::help::Answer(hwnd, helpFile, command, data);
     return TRUE;
 }
 

@@ -1,0 +1,168 @@
+// The help window: one small top-level window of the layer, made again for each help call, that
+// says which topic of which help file the program asked for.
+#include <algorithm>
+#include <map>
+#include <sstream>
+#include <strings.h>
+#include <vector>
+
+#include "fonts/font_metrics.h"
+#include "messages/queue_internal.h"
+#include "system/help_window_internal.h"
+#include "win/controls.h"
+#include "win/dialogs.h"
+#include "win/gdi_objects.h"
+#include "win/help_topics.h"
+#include "win/window.h"
+#include "windows/layer_classes.h"
+
+namespace layer::help {
+namespace {
+
+constexpr char kClassName[] = "LayerHelpWindow";
+constexpr WORD kTextId = 1;
+constexpr int kMargin = 10;
+constexpr int kButtonWidth = 72;
+constexpr int kButtonHeight = 24;
+
+struct NoCase {
+    bool operator()(const std::string& a, const std::string& b) const { return strcasecmp(a.c_str(), b.c_str()) < 0; }
+};
+
+std::map<std::string, std::vector<Topic>, NoCase>& Registry() {
+    static std::map<std::string, std::vector<Topic>, NoCase> registry;
+    return registry;
+}
+
+struct OpenHelp {
+    HWND window;
+    std::string file;
+    HWND previousFocus;
+};
+
+OpenHelp& Open() {
+    static OpenHelp open;
+    return open;
+}
+
+std::string TopicNames(const std::string& file, ULONG_PTR context) {
+    std::string names;
+    auto found = Registry().find(file);
+    if (found == Registry().end()) return names;
+    for (const Topic& topic : found->second) {
+        if (topic.context != context) continue;
+        if (!names.empty()) names += ", ";
+        names += topic.name;
+    }
+    return names;
+}
+
+void Close() {
+    OpenHelp& open = Open();
+    HWND window = open.window;
+    HWND previous = open.previousFocus;
+    open = OpenHelp{};
+    if (!IsWindow(window)) return;
+    DestroyWindow(window);
+    if (IsWindow(previous)) SetFocus(previous);
+}
+
+LRESULT CALLBACK HelpProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_KEYDOWN:
+            if (wParam == VK_ESCAPE) {
+                Close();
+                return 0;
+            }
+            break;
+        case WM_COMMAND:
+            if (LOWORD(wParam) == IDCANCEL) {
+                Close();
+                return 0;
+            }
+            break;
+        case WM_CLOSE: Close(); return 0;
+        default: break;
+    }
+    return DefWindowProc(hwnd, message, wParam, lParam);
+}
+
+struct HelpClassRegistration {
+    HelpClassRegistration() {
+        WNDCLASS wc;
+        wc.lpfnWndProc = HelpProc;
+        wc.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
+        wc.lpszClassName = kClassName;
+        wm::RegisterLayerClass(wc);
+    }
+} const registration;
+
+void Show(const std::string& file, const std::string& text) {
+    HWND previous = GetFocus();
+    if (IsWindow(Open().window)) {
+        previous = Open().previousFocus;
+        Close();
+    }
+    text::Metrics m = text::MetricsOf(HFONT());
+    int lines = 1 + static_cast<int>(std::count(text.begin(), text.end(), '\n'));
+    int textWidth = kButtonWidth;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) textWidth = std::max(textWidth, text::TextWidth(HFONT(), line));
+    int textHeight = lines * m.height;
+    RECT frame{0, 0, textWidth + 2 * kMargin, textHeight + kButtonHeight + 3 * kMargin};
+    const DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_BORDER;
+    AdjustWindowRect(&frame, style, FALSE);
+    int width = frame.right - frame.left;
+    int height = frame.bottom - frame.top;
+    int x = (GetSystemMetrics(SM_CXSCREEN) - width) / 2;
+    int y = (GetSystemMetrics(SM_CYSCREEN) - height) / 2;
+    HWND window = CreateWindow(kClassName, "Help", style, x, y, width, height, NULL, HMENU(), HINSTANCE(), nullptr);
+    if (!window) return;
+    CreateWindow("static", text.c_str(), WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX, kMargin, kMargin, textWidth,
+                 textHeight, window, ChildId(kTextId), HINSTANCE(), nullptr);
+    CreateWindow("button", "Close", WS_CHILD | WS_VISIBLE | BS_DEFPUSHBUTTON, kMargin + (textWidth - kButtonWidth) / 2,
+                 2 * kMargin + textHeight, kButtonWidth, kButtonHeight, window, ChildId(IDCANCEL), HINSTANCE(),
+                 nullptr);
+    Open() = OpenHelp{window, file, previous};
+    ShowWindow(window, SW_SHOW);
+    SetFocus(window);
+}
+
+}  // namespace
+
+void RegisterHelpTopics(const char* helpFile, std::span<const Topic> topics) {
+    std::vector<Topic>& listed = Registry()[helpFile ? helpFile : ""];
+    listed.insert(listed.end(), topics.begin(), topics.end());
+}
+
+std::string HelpWindowText(const char* helpFile, UINT command, ULONG_PTR data) {
+    const std::string file = helpFile ? helpFile : "";
+    std::string text = "Help file: " + file + "\n";
+    switch (command) {
+        case HELP_CONTEXT: {
+            std::string names = TopicNames(file, data);
+            text += "Context: " + std::to_string(data) + "\n";
+            text += "Topic: " + (names.empty() ? std::string("(not listed by the program)") : names);
+            break;
+        }
+        case HELP_CONTENTS: text += "Topic: Contents"; break;
+        case HELP_HELPONHELP: text += "Topic: How to Use Help"; break;
+        default: text += "Command: " + std::to_string(command); break;
+    }
+    return text;
+}
+
+HWND HelpWindow() { return IsWindow(Open().window) ? Open().window : HWND(); }
+
+void Answer(HWND, const char* helpFile, UINT command, ULONG_PTR data) {
+    const std::string file = helpFile ? helpFile : "";
+    if (command == HELP_QUIT) {
+        if (HelpWindow() && strcasecmp(Open().file.c_str(), file.c_str()) == 0) Close();
+        return;
+    }
+    if (command != HELP_CONTEXT && command != HELP_CONTENTS && command != HELP_HELPONHELP) return;
+    if (!queue::HasLiveUser()) return;
+    Show(file, HelpWindowText(helpFile, command, data));
+}
+
+}  // namespace layer::help
