@@ -38,7 +38,11 @@ void DispatchQueued() {
 
 class HelpWindow : public testing::Test {
 protected:
-    static void SetUpTestSuite() { layer::help::RegisterHelpTopics(kFile, kTopics); }
+    // Listed twice, as a module loaded again lists its topics: each name is shown once.
+    static void SetUpTestSuite() {
+        layer::help::RegisterHelpTopics(kFile, kTopics);
+        layer::help::RegisterHelpTopics(kFile, kTopics);
+    }
     void SetUp() override { layer::SetLiveUser([] {}); }
     void TearDown() override {
         WinHelp(NULL, kFile, HELP_QUIT, 0);

@@ -18,7 +18,7 @@ struct Topic {
 };
 
 // Lists the topics of a help file (the name compared without case); a later list for the same
-// file adds to it. The topics must outlive the program's help calls.
+// file adds the topics it does not have yet. The names are copied.
 void RegisterHelpTopics(const char* helpFile, std::span<const Topic> topics);
 
 // The text the help window shows for a call, as it shows it.

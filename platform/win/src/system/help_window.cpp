@@ -4,6 +4,7 @@
 #include <map>
 #include <sstream>
 #include <strings.h>
+#include <utility>
 #include <vector>
 
 #include "fonts/font_metrics.h"
@@ -29,8 +30,15 @@ struct NoCase {
     bool operator()(const std::string& a, const std::string& b) const { return strcasecmp(a.c_str(), b.c_str()) < 0; }
 };
 
-std::map<std::string, std::vector<Topic>, NoCase>& Registry() {
-    static std::map<std::string, std::vector<Topic>, NoCase> registry;
+struct ListedTopic {
+    ULONG_PTR context;
+    std::string name;
+    bool operator==(const ListedTopic&) const = default;
+};
+
+// The names are copied: a module's table goes when the module is freed.
+std::map<std::string, std::vector<ListedTopic>, NoCase>& Registry() {
+    static std::map<std::string, std::vector<ListedTopic>, NoCase> registry;
     return registry;
 }
 
@@ -49,7 +57,7 @@ std::string TopicNames(const std::string& file, ULONG_PTR context) {
     std::string names;
     auto found = Registry().find(file);
     if (found == Registry().end()) return names;
-    for (const Topic& topic : found->second) {
+    for (const ListedTopic& topic : found->second) {
         if (topic.context != context) continue;
         if (!names.empty()) names += ", ";
         names += topic.name;
@@ -114,8 +122,9 @@ void Show(const std::string& file, const std::string& text) {
     AdjustWindowRect(&frame, style, FALSE);
     int width = frame.right - frame.left;
     int height = frame.bottom - frame.top;
-    int x = (GetSystemMetrics(SM_CXSCREEN) - width) / 2;
-    int y = (GetSystemMetrics(SM_CYSCREEN) - height) / 2;
+    // At the screen's top right, as a help window beside the program, clear of its centred dialogs.
+    int x = std::max(0, GetSystemMetrics(SM_CXSCREEN) - width - kMargin);
+    int y = kMargin;
     HWND window = CreateWindow(kClassName, "Help", style, x, y, width, height, NULL, HMENU(), HINSTANCE(), nullptr);
     if (!window) return;
     CreateWindow("static", text.c_str(), WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX, kMargin, kMargin, textWidth,
@@ -131,8 +140,12 @@ void Show(const std::string& file, const std::string& text) {
 }  // namespace
 
 void RegisterHelpTopics(const char* helpFile, std::span<const Topic> topics) {
-    std::vector<Topic>& listed = Registry()[helpFile ? helpFile : ""];
-    listed.insert(listed.end(), topics.begin(), topics.end());
+    std::vector<ListedTopic>& listed = Registry()[helpFile ? helpFile : ""];
+    for (const Topic& topic : topics) {
+        ListedTopic entry{topic.context, topic.name ? topic.name : ""};
+        // A program or module started again lists the same topics again.
+        if (std::find(listed.begin(), listed.end(), entry) == listed.end()) listed.push_back(std::move(entry));
+    }
 }
 
 std::string HelpWindowText(const char* helpFile, UINT command, ULONG_PTR data) {
