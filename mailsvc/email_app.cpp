@@ -1,13 +1,18 @@
 // The application object and the library's start-up and shut-down.
 #include "mailsvc/email_app.h"
 
+#include "mailsvc/email_ids.h"
 #include "mailsvc/service_registry.h"
+#include "win/help_topics.h"
 #include "win/layer.h"
 
 namespace {
 
 enum class Started { no, yes, failed };
 Started g_started = Started::no;
+
+// The help topic of the library's one dialog, for the layer's help window.
+constexpr layer::help::Topic kHelpTopics[] = {{kSelectServiceHelpContext, "Select Service dialog"}};
 
 const layer::ResetPart reset{[] {
     ShutDownLibrary();
@@ -21,6 +26,7 @@ CEmailApp::~CEmailApp() { ShutDownLibrary(); }
 
 BOOL CEmailApp::InitInstance() {
     if (!CWinApp::InitInstance()) return FALSE;
+    layer::help::RegisterHelpTopics(kHelpFile, kHelpTopics);
     return LoadServices();
 }
 

@@ -1,5 +1,6 @@
 #include "admin/app/admin_app.h"
 
+#include "admin/app/admin_help_topics.h"
 #include "admin/app/command_help.h"
 #include "admin/controls/admin_resources.h"
 #include "admin/crewdesk_ids.h"
@@ -27,6 +28,7 @@ BOOL CAdminApp::InitInstance() {
     AddDocTemplate(new CSingleDocTemplate(IDR_ADMIN_FRAME, RUNTIME_CLASS(CWorkgroupDoc), RUNTIME_CLASS(CAdminWin),
                                           RUNTIME_CLASS(CWorkgroupView)));
     InstallHelpFilter(AdminResources());
+    RegisterAdminHelpTopics();
     OnFileNew();
     return TRUE;
 }

@@ -6,6 +6,7 @@
 #include "mailsvc/email_ids.h"
 #include "mailsvc/mapi_service.h"
 #include "script_checks.h"
+#include "win/help_topics.h"
 
 namespace {
 
@@ -109,6 +110,29 @@ TEST_F(SelectService, HelpOpensItsContextAndClosingQuitsHelp) {
     EXPECT_EQ(help[0].value, 2050);
     EXPECT_EQ(help[1].caption, "CORVAN50.HLP");
     EXPECT_EQ(help[1].flags, HELP_QUIT);
+    LOGOUTSERVICES();
+}
+
+// A person at the screen sees the help window name the dialog; the dialog's closing quits it.
+TEST_F(SelectService, HelpShowsAPersonTheDialogsTopicUntilTheDialogCloses) {
+    LogOnBoth();
+    std::string shown;
+    script::ExpectDialog(IDD_SELECT_SERVICE)
+        .Click(IDC_SELECT_SERVICE_HELP)
+        .Inspect("the help window", [&](HWND) {
+            HWND help = layer::help::HelpWindow();
+            ASSERT_TRUE(help);
+            char text[256] = {};
+            GetDlgItemText(help, 1, text, sizeof text);
+            shown = text;
+        })
+        .Click(IDCANCEL);
+    layer::SetLiveUser([] { layer::input::PressKey(VK_ESCAPE); });
+    ChooseService(nullptr, nullptr);
+    layer::SetLiveUser({});
+    EXPECT_SCRIPT_DONE();
+    EXPECT_EQ(shown, "Help file: CORVAN50.HLP\nContext: 2050\nTopic: Select Service dialog");
+    EXPECT_FALSE(layer::help::HelpWindow());
     LOGOUTSERVICES();
 }
 

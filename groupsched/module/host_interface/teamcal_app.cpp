@@ -4,6 +4,7 @@
 #include "groupsched/data/state/network_timer.h"
 #include "groupsched/data/teamcal_ids.h"
 #include "groupsched/module/host_interface/host_frame_wrapper.h"
+#include "groupsched/module/host_interface/teamcal_help_topics.h"
 #include "win/windows.h"
 
 CTeamCalApp::CTeamCalApp() : CWinApp(teamcal::kGroupSchedulingCaption) {}
@@ -12,6 +13,7 @@ CTeamCalApp::~CTeamCalApp() { ExitInstance(); }
 
 BOOL CTeamCalApp::InitInstance() {
     if (!CWinApp::InitInstance()) return FALSE;
+    RegisterTeamcalHelpTopics();
     m_moduleWindowClass = AfxRegisterWndClass(CS_HREDRAW | CS_VREDRAW | CS_GLOBALCLASS, LoadStandardCursor(IDC_ARROW),
                                               static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)),
                                               LoadIcon(IDI_TEAMCAL));

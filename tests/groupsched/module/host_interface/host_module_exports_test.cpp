@@ -8,6 +8,7 @@
 #include "host/kvhost.h"
 #include "scratch_home.h"
 #include "test_host.h"
+#include "win/help_topics.h"
 #include "win/recorder.h"
 
 namespace {
@@ -205,6 +206,46 @@ TEST_F(HostModule, HelpOpensOnlyWithTheWindowAndAnswersForEveryListedCommand) {
             EXPECT_EQ(help[i].value, cases[i].context) << cases[i].id;
             EXPECT_EQ(help[i].window, window);
         }
+    });
+}
+
+// A person at the screen sees the help window name the topic's commands and dialogs from the
+// module's list, for the help of every menu command.
+TEST_F(HostModule, HelpShowsAPersonTheTopicTheModuleListed) {
+    InChild([&] {
+        TestHost host(home_.SettingsFile());
+        ASSERT_TRUE(host.Loaded());
+        host.Open();
+        ASSERT_TRUE(host.MakeWindowWithoutSite());
+        layer::SetLiveUser([] {});
+        struct Case {
+            UINT id;
+            const char* text;
+        } cases[] = {
+            {1012, "Help file: CORVAN50.HLP\nContext: 6020\nTopic: Login To Workgroups dialog, Connect to an existing "
+                   "workgroup, Disconnect from highlighted workgroup"},
+            {1003, "Help file: CORVAN50.HLP\nContext: 6060\nTopic: Create Group Appointment dialog, Notes dialog, "
+                   "Create a workgroup appointment, Edit an appointment"},
+            {1020, "Help file: CORVAN50.HLP\nContext: 6180\nTopic: Group Scheduling Preferences dialog, Edit "
+                   "network options"},
+            {1005, "Help file: CORVAN50.HLP\nContext: 6100\nTopic: Delete an appointment"},
+        };
+        for (const Case& c : cases) {
+            EXPECT_EQ(host.Help(c.id), 1) << c.id;
+            HWND help = layer::help::HelpWindow();
+            ASSERT_TRUE(help) << c.id;
+            char text[512] = {};
+            GetDlgItemText(help, 1, text, sizeof text);
+            EXPECT_STREQ(text, c.text) << c.id;
+        }
+        for (UINT id : {1001u, 1002u, 1004u, 1008u, 1009u, 1010u, 1014u, 1015u, 1016u, 1017u, 1018u, 1019u, 1021u,
+                        40026u}) {
+            EXPECT_EQ(host.Help(id), 1) << id;
+            char text[512] = {};
+            GetDlgItemText(layer::help::HelpWindow(), 1, text, sizeof text);
+            EXPECT_EQ(std::string(text).find("not listed"), std::string::npos) << id << ": " << text;
+        }
+        layer::SetLiveUser({});
     });
 }
 
