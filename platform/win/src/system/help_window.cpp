@@ -12,7 +12,7 @@
 #include "system/help_window_internal.h"
 #include "win/controls.h"
 #include "win/dialogs.h"
-#include "win/gdi_objects.h"
+#include "win/gdi.h"
 #include "win/help_topics.h"
 #include "win/window.h"
 #include "windows/layer_classes.h"
@@ -89,6 +89,13 @@ LRESULT CALLBACK HelpProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam)
                 return 0;
             }
             break;
+        case WM_ERASEBKGND: {
+            // The button face, taken when drawn: the class outlives the layer's resets and their brushes.
+            RECT client{};
+            GetClientRect(hwnd, &client);
+            FillRect(HandleFromWord<HDC>(LOWORD(wParam)), &client, GetSysColorBrush(COLOR_BTNFACE));
+            return 1;
+        }
         case WM_CLOSE: Close(); return 0;
         default: break;
     }
@@ -99,7 +106,6 @@ struct HelpClassRegistration {
     HelpClassRegistration() {
         WNDCLASS wc;
         wc.lpfnWndProc = HelpProc;
-        wc.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
         wc.lpszClassName = kClassName;
         wm::RegisterLayerClass(wc);
     }
