@@ -105,7 +105,17 @@ TEST_F(HelpWindow, EscTheCloseButtonAndHelpQuitCloseIt) {
     WinHelp(owner, "sample.hlp", HELP_QUIT, 0);
     EXPECT_FALSE(layer::help::HelpWindow());
     EXPECT_EQ(GetFocus(), owner);
+
+    // Asked for from a child of the program's window, the help goes with that window.
+    HWND child = CreateWindow("button", "Help", WS_CHILD | WS_VISIBLE, 0, 0, 40, 20, owner, ChildId(9), HINSTANCE(),
+                              nullptr);
+    WinHelp(child, kFile, HELP_CONTEXT, 4010);
+    help = layer::help::HelpWindow();
+    ASSERT_TRUE(help);
+    EXPECT_EQ(GetWindow(help, GW_OWNER), owner);
     DestroyWindow(owner);
+    EXPECT_FALSE(IsWindow(help));
+    EXPECT_FALSE(layer::help::HelpWindow());
 }
 
 TEST(HelpWithoutALiveUser, IsRecordedAndOpensNothing) {

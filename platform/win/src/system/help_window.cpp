@@ -111,7 +111,18 @@ struct HelpClassRegistration {
     }
 } const registration;
 
-void Show(const std::string& file, const std::string& text) {
+// The program's window the help belongs to: the top of the caller's parents and owners. The help
+// window is owned by it, so that it goes with the program and is never taken for its main window.
+HWND RootOwner(HWND hwnd) {
+    while (IsWindow(hwnd)) {
+        HWND up = GetParent(hwnd);
+        if (!up) return hwnd;
+        hwnd = up;
+    }
+    return HWND();
+}
+
+void Show(HWND caller, const std::string& file, const std::string& text) {
     HWND previous = GetFocus();
     if (IsWindow(Open().window)) {
         previous = Open().previousFocus;
@@ -131,7 +142,8 @@ void Show(const std::string& file, const std::string& text) {
     // At the screen's top right, as a help window beside the program, clear of its centred dialogs.
     int x = std::max(0, GetSystemMetrics(SM_CXSCREEN) - width - kMargin);
     int y = kMargin;
-    HWND window = CreateWindow(kClassName, "Help", style, x, y, width, height, NULL, HMENU(), HINSTANCE(), nullptr);
+    HWND window =
+        CreateWindow(kClassName, "Help", style, x, y, width, height, RootOwner(caller), HMENU(), HINSTANCE(), nullptr);
     if (!window) return;
     CreateWindow("static", text.c_str(), WS_CHILD | WS_VISIBLE | SS_LEFT | SS_NOPREFIX, kMargin, kMargin, textWidth,
                  textHeight, window, ChildId(kTextId), HINSTANCE(), nullptr);
@@ -173,7 +185,7 @@ std::string HelpWindowText(const char* helpFile, UINT command, ULONG_PTR data) {
 
 HWND HelpWindow() { return IsWindow(Open().window) ? Open().window : HWND(); }
 
-void Answer(HWND, const char* helpFile, UINT command, ULONG_PTR data) {
+void Answer(HWND window, const char* helpFile, UINT command, ULONG_PTR data) {
     const std::string file = helpFile ? helpFile : "";
     if (command == HELP_QUIT) {
         if (HelpWindow() && strcasecmp(Open().file.c_str(), file.c_str()) == 0) Close();
@@ -181,7 +193,7 @@ void Answer(HWND, const char* helpFile, UINT command, ULONG_PTR data) {
     }
     if (command != HELP_CONTEXT && command != HELP_CONTENTS && command != HELP_HELPONHELP) return;
     if (!queue::HasLiveUser()) return;
-    Show(file, HelpWindowText(helpFile, command, data));
+    Show(window, file, HelpWindowText(helpFile, command, data));
 }
 
 }  // namespace layer::help
