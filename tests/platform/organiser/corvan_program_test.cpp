@@ -66,7 +66,7 @@ TEST_F(CorvanProgramTest, SessionRunsEndToEndWithTranscriptAndPicture) {
     EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
     for (const char* line : {"step     hwnd=0002 text=\"line 2: open 1\"", "testmod: MM_MENUCOMMAND 2001",
                              "status   hwnd=0004 text=\"Hello from the test module\"",
-                             "box      hwnd=0006 caption=\"Test Module\" text=\"Shall the test module go on?\"",
+                             "box      hwnd=0007 caption=\"Test Module\" text=\"Shall the test module go on?\"",
                              "testmod: MM_DATECHANGED 739690", "testmod: NOTIFY 1074 kind=1 current=\\\"Dentist\\\"",
                              "testmod: window destroyed", "[  2.000s] step", "testmod: CLOSEMODULE"})
         EXPECT_NE(run.out.find(line), std::string::npos) << "missing: " << line << "\n" << run.out;
@@ -77,6 +77,55 @@ TEST_F(CorvanProgramTest, SessionRunsEndToEndWithTranscriptAndPicture) {
     char user[32] = "";
     GetPrivateProfileString("Corvan", "USERNAME", "", user, sizeof user, settings.c_str());
     EXPECT_STREQ(user, "alice");
+}
+
+// The day: the status bar's date pane shows the host's day; Previous Day, Next Day and Go To
+// Date change it from the host's bar and from the module's, and each change reaches the open
+// module window. A refused or cancelled Go To Date changes nothing.
+TEST_F(CorvanProgramTest, DayCommandsMoveTheHostDateAndTellTheModuleWindow) {
+    ProgramRun run = RunScript("day",
+                               "date 2025-03-14\n"
+                               "date shows \"Fri 14 Mar 2025\"\n"
+                               "menu \"Date/Next Day\"\n"
+                               "date shows \"Sat 15 Mar 2025\"\n"
+                               "open 1\n"
+                               "menu \"Date/Next Day\"\n"
+                               "date shows \"Sun 16 Mar 2025\"\n"
+                               "menu \"Date/Previous Day\"\n"
+                               "menu \"Date/Previous Day\"\n"
+                               "date shows \"Fri 14 Mar 2025\"\n"
+                               "menu \"Date/Go To Date...\"\n"
+                               "dialog 530 \"Go To Date\"\n"
+                               "  check control 101 text \"2025-03-14\"\n"
+                               "  type 101 \"2025-02-30\"\n"
+                               "  click 1\n"
+                               "  type 101 \"2025-12-31\"\n"
+                               "  click 1\n"
+                               "end\n"
+                               "box containing \"\\\"2025-02-30\\\" is not a date\" OK\n"
+                               "date shows \"Wed 31 Dec 2025\"\n"
+                               "menu \"Date/Go To Date...\"\n"
+                               "dialog 530\n"
+                               "  type 101 \"2026-01-05\"\n"
+                               "  click 2\n"
+                               "end\n"
+                               "date shows \"Wed 31 Dec 2025\"\n"
+                               "close\n"
+                               "menu \"Date/Go To Date...\"\n"
+                               "dialog 530\n"
+                               "  type 101 \"2024-02-29\"\n"
+                               "  key Enter\n"
+                               "end\n"
+                               "date shows \"Thu 29 Feb 2024\"\n"
+                               "menu \"File/Exit\"\n");
+    EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
+    // Only the changes made while the module window was open reach it, in order.
+    std::vector<std::string> told;
+    for (std::size_t at = run.out.find("testmod: MM_DATECHANGED "); at != std::string::npos;
+         at = run.out.find("testmod: MM_DATECHANGED ", at + 1))
+        told.push_back(run.out.substr(at + 24, run.out.find('"', at) - at - 24));
+    EXPECT_EQ(told, (std::vector<std::string>{"739692", "739691", "739690", "739982"})) << run.out;
+    EXPECT_NE(run.out.find("date     hwnd=0005 text=\"Thu 29 Feb 2024\""), std::string::npos) << run.out;
 }
 
 // The test module greys "Greyed" when the host asks it for its menu state: a check before any

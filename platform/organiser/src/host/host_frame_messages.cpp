@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "go_to_date_dialog.h"
 #include "host/kvhost.h"
 #include "host_menus.h"
 #include "organiser_host.h"
@@ -61,11 +62,20 @@ void OrganiserHost::OnCommand(WPARAM wParam, LPARAM lParam) {
     if (HWND active = ActiveModuleWindow()) SendMessage(active, MM_MENUCOMMAND, wParam, lParam);
 }
 
-// The host's own commands: Exit ends the session, Window Color tells the modules the colours
-// again; the organiser's other views and dialogs are not part of this host, which says so.
+// The host's own commands: Exit ends the session, the day commands move the current day, Window
+// Color tells the modules the colours again; the organiser's other views and dialogs are not part
+// of this host, which says so.
 void OrganiserHost::OnHostCommand(UINT id) {
     if (id == kHostExitCommand) {
         PostQuitMessage(0);
+        return;
+    }
+    if (id == kHostPreviousDayCommand || id == kHostNextDayCommand) {
+        SetCurrentDate(std::max<LONG>(1, kvhost_today() + (id == kHostNextDayCommand ? 1 : -1)));
+        return;
+    }
+    if (id == kHostGoToDateCommand) {
+        if (const LONG day = AskForDay(frame_, kvhost_today())) SetCurrentDate(day);
         return;
     }
     if (id == kHostColoursCommand) SendColours();

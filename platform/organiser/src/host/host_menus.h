@@ -13,13 +13,21 @@ namespace corvan {
 constexpr UINT kHostExitCommand = 510;
 constexpr UINT kHostColoursCommand = 112;  // "&Window Color..."
 constexpr UINT kHostAboutCommand = 520;
+// The host's day commands, in its own bar and added to each module's bar.
+constexpr UINT kHostGoToDateCommand = 530;
+constexpr UINT kHostPreviousDayCommand = 531;
+constexpr UINT kHostNextDayCommand = 532;
 
 // True for a command the host handles itself (never sent to a module window).
 bool IsHostCommand(UINT id);
 
 // The host's own bar: "&File" with "E&xit", "&Modules" with each module's title (613 + k),
-// "&Window" with "&Window Color..." and "Arrange &Icons", "&Help" with "&About...".
+// "&Date" with the day commands, "&Window" with "&Window Color..." and "Arrange &Icons",
+// "&Help" with "&About...".
 HMENU BuildHostMenu(const std::vector<HostModule>& modules);
+// Puts a "&Date" pop-up with the day commands into a module's bar, before its "&Window" pop-up
+// (at the end when it has none), so the day can be changed while the module's bar is shown.
+void AddDayMenu(HMENU bar);
 
 // Finding commands by their text, as the script lines do.
 using uiscript::FindMenuCommand;

@@ -2,7 +2,7 @@
 // host's own top-level lines besides the common ones of script/script.h:
 //
 //   open 1 | open "Group Scheduling"      close
-//   help 1003 | help "View/Inbox"         date 2025-03-14
+//   help 1003 | help "View/Inbox"         date 2025-03-14 | date shows "Fri 14 Mar 2025"
 //   appointment add LABEL "Text" 2025-03-14 09:30 45 [private]
 //   appointment change LABEL "Text" 2025-03-14 10:00 30 | appointment delete LABEL
 //

@@ -53,6 +53,7 @@ bool OrganiserHost::Start(std::string& error) {
     }
     if (!MakeFrame(error)) return false;
     LoadModules();
+    ShowDate(datePane_, kvhost_today());
     SyncMenuBar();
     Layout();
     return true;
@@ -71,7 +72,8 @@ bool OrganiserHost::MakeFrame(std::string& error) {
     mdiClient_ = CreateWindow(WC_MDICLIENT, "", WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WS_BORDER, 0, 0, 0, 0, frame_,
                               HMENU(), GetModuleHandle(nullptr), &ccs);
     statusBar_ = CreateStatusBar(frame_);
-    if (!mdiClient_ || !statusBar_) {
+    datePane_ = CreateDatePane(frame_);
+    if (!mdiClient_ || !statusBar_ || !datePane_) {
         error = "cannot make the frame's MDI client and status bar";
         return false;
     }
@@ -105,6 +107,7 @@ void OrganiserHost::LoadModules() {
         module.params.frame = frame_;
         module.params.mdiClient = mdiClient_;
         module.params.database = static_cast<SHORT>(database_);
+        if (module.menu) AddDayMenu(module.menu);
         module.button = CreateModuleButton(frame_, k, static_cast<int>(modules_.size()), module.icon);
         modules_.push_back(module);
         Report("Module#" + std::to_string(k) + " " + name + " loaded: \"" + module.title + "\"");
@@ -134,7 +137,7 @@ void OrganiserHost::Shutdown() {
         DestroyWindow(frame_);
     }
     if (hostMenu_ && IsMenu(hostMenu_)) DestroyMenu(hostMenu_);
-    frame_ = mdiClient_ = statusBar_ = HWND();
+    frame_ = mdiClient_ = statusBar_ = datePane_ = HWND();
     hostMenu_ = HMENU();
     kvhost_close_database(database_);
     database_ = 0;
@@ -208,6 +211,7 @@ void OrganiserHost::RefreshIcons() {
 
 void OrganiserHost::SetCurrentDate(LONG day) {
     kvhost_set_today(day);
+    ShowDate(datePane_, kvhost_today());
     for (const HostModule& m : modules_)
         if (m.window) SendMessage(m.window, MM_DATECHANGED, 0, kvhost_today());
 }
@@ -230,12 +234,16 @@ void OrganiserHost::SetStatusText(const std::string& text) { ShowStatusText(stat
 
 std::string OrganiserHost::StatusText() const { return StatusTextOf(statusBar_); }
 
+std::string OrganiserHost::DateShown() const { return StatusTextOf(datePane_); }
+
 void OrganiserHost::Layout() {
     RECT area{};
     GetClientRect(frame_, &area);
     const int top = modules_.empty() ? 0 : kModuleRowHeight;
     MoveWindow(mdiClient_, 0, top, area.right, std::max(0, static_cast<int>(area.bottom) - top - kStatusBarHeight), TRUE);
-    MoveWindow(statusBar_, 0, area.bottom - kStatusBarHeight, area.right, kStatusBarHeight, TRUE);
+    const int dateLeft = std::max(0, static_cast<int>(area.right) - kDatePaneWidth);
+    MoveWindow(statusBar_, 0, area.bottom - kStatusBarHeight, dateLeft, kStatusBarHeight, TRUE);
+    MoveWindow(datePane_, dateLeft, area.bottom - kStatusBarHeight, area.right - dateLeft, kStatusBarHeight, TRUE);
 }
 
 }  // namespace corvan

@@ -58,7 +58,8 @@ public:
     // is active.
     void SyncMenuBar();
 
-    // The host's current date: kvhost_set_today, then MM_DATECHANGED to every open module window.
+    // The host's current date: kvhost_set_today, the status bar's date pane, then MM_DATECHANGED
+    // to every open module window.
     void SetCurrentDate(LONG day);
     // Tells every module of a change the user made to a host appointment: the notification
     // MM_APPOINTMENTCHANGED, then the window message 0x432 to every open module window.
@@ -68,6 +69,8 @@ public:
 
     void SetStatusText(const std::string& text);
     std::string StatusText() const;
+    // The text of the status bar's date pane.
+    std::string DateShown() const;
 
     // The frame's window procedure hands its messages here.
     LRESULT FrameMessage(UINT message, WPARAM wParam, LPARAM lParam);
@@ -90,6 +93,7 @@ private:
     HWND frame_;
     HWND mdiClient_;
     HWND statusBar_;
+    HWND datePane_;
     HMENU hostMenu_;
     std::vector<HostModule> modules_;
     UINT highlightedCommand_ = 0;  // the menu command last highlighted, for F1

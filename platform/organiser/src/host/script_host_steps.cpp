@@ -6,6 +6,7 @@
 
 #include "host/kvapi.h"
 #include "host/kvhost.h"
+#include "host_days.h"
 #include "host_script.h"
 #include "organiser_host.h"
 #include "script/script_actions.h"
@@ -22,17 +23,10 @@ using StatePtr = std::shared_ptr<HostScriptState>;
 // A day as YYYY-MM-DD, as the host's day number.
 LONG ReadDay(ScriptLine& line, const char* what) {
     const uiscript::ScriptWord& w = line.Word(what);
-    int year = 0, month = 0, day = 0;
-    char tail = 0;
-    if (w.quoted || w.text.size() != 10 || std::sscanf(w.text.c_str(), "%4d-%2d-%2d%c", &year, &month, &day, &tail) != 3 ||
-        w.text[4] != '-' || w.text[7] != '-')
+    if (w.quoted || w.text.size() != 10 || w.text[4] != '-' || w.text[7] != '-')
         throw ScriptError(std::string(what) + " must be a date YYYY-MM-DD: " + w.text);
-    TAGDATESTRUCT date{0, static_cast<BYTE>(month), static_cast<BYTE>(day), static_cast<SHORT>(year)};
-    LONG number = year >= 1 && month >= 1 && month <= 12 && day >= 1 && day <= 31 ? kvapi_date_to_day(&date) : 0;
-    TAGDATESTRUCT back{};
-    if (number > 0) kvapi_day_to_date(number, &back);
-    if (number <= 0 || back.day != day || back.month != month || back.year != year)
-        throw ScriptError(std::string("no such day: ") + w.text);
+    const LONG number = ParseDayText(w.text);
+    if (number <= 0) throw ScriptError(std::string("no such day: ") + w.text);
     return number;
 }
 
@@ -76,7 +70,16 @@ s::Action CloseStep(ScriptLine& line, const StatePtr& context, const std::string
     });
 }
 
+// "date YYYY-MM-DD" makes it the host's day; "date shows TEXT" checks the status bar's date pane.
 s::Action DateStep(ScriptLine& line, const StatePtr& context, const std::string& label) {
+    if (line.Take("shows")) {
+        const std::string want = line.Text("the date shown");
+        line.End();
+        return s::Do(label, [=](const s::ModalInfo&) -> std::string {
+            const std::string have = context->host->DateShown();
+            return have == want ? "" : "the date shown is \"" + have + "\", expected \"" + want + "\"";
+        });
+    }
     const LONG day = ReadDay(line, "the date");
     line.End();
     return s::Do(label, [=](const s::ModalInfo&) -> std::string {

@@ -3,24 +3,37 @@
 
 #include <vector>
 
+#include "host_days.h"
+
 #include "win/windows.h"
 
 namespace corvan {
 
-HWND CreateStatusBar(HWND frame) {
-    return CreateWindow("static", "", WS_CHILD | WS_VISIBLE | WS_BORDER | SS_LEFT, 0, 0, 0, kStatusBarHeight, frame,
+namespace {
+
+HWND CreatePane(HWND frame, DWORD alignment) {
+    return CreateWindow("static", "", WS_CHILD | WS_VISIBLE | WS_BORDER | alignment, 0, 0, 0, kStatusBarHeight, frame,
                         HMENU(), GetModuleHandle(nullptr), nullptr);
 }
 
-void ShowStatusText(HWND bar, const std::string& text) {
-    const std::string shown = text == " " ? "" : text;
-    SetWindowText(bar, shown.c_str());
+void ShowRecorded(HWND pane, const char* kind, const std::string& text) {
+    SetWindowText(pane, text.c_str());
     layer::RecordedEvent event;
-    event.kind = "status";
-    event.window = bar;
-    event.text = shown;
+    event.kind = kind;
+    event.window = pane;
+    event.text = text;
     layer::Record(std::move(event));
 }
+
+}  // namespace
+
+HWND CreateStatusBar(HWND frame) { return CreatePane(frame, SS_LEFT); }
+
+void ShowStatusText(HWND bar, const std::string& text) { ShowRecorded(bar, "status", text == " " ? "" : text); }
+
+HWND CreateDatePane(HWND frame) { return CreatePane(frame, SS_CENTER); }
+
+void ShowDate(HWND pane, LONG day) { ShowRecorded(pane, "date", DayCaption(day)); }
 
 std::string StatusTextOf(HWND bar) {
     std::vector<char> text(static_cast<std::size_t>(GetWindowTextLength(bar)) + 1);

@@ -3,6 +3,7 @@
 // its X window is closed. Skipped where Xvfb is not installed.
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -57,10 +58,16 @@ protected:
         return x11test::ReadFile(scratch_ + "/" + home + ".out") + x11test::ReadFile(scratch_ + "/" + home + ".err");
     }
 
-    // The screen the same kind of home shows headless, as corvan's own picture of it.
+    // The screen the same kind of home shows headless, as corvan's own picture of it. The display
+    // runs on the real clock, so the headless frame is given today as its day.
     layer::Picture HeadlessScreen() {
         const std::string script = scratch_ + "/headless.script", picture = scratch_ + "/headless.png";
-        std::ofstream(script) << "picture screen " << picture << "\n";
+        const std::time_t now = std::time(nullptr);
+        std::tm local{};
+        localtime_r(&now, &local);
+        char today[16];
+        std::strftime(today, sizeof today, "%Y-%m-%d", &local);
+        std::ofstream(script) << "date " << today << "\npicture screen " << picture << "\n";
         const pid_t headless = StartCorvan("headless", {"--script", script}, "");
         EXPECT_EQ(x11test::WaitForExit(headless, kWaitMs), 0) << Output("headless");
         return layer::ReadPicture(picture).value_or(layer::Picture{});
