@@ -8,5 +8,5 @@ void CMemberListBox::DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) {
     CString text;
     const int index = static_cast<int>(draw.itemID);
     if (index >= 0 && index < GetCount()) GetText(index, text);
-    DrawOwnerDrawnItem(draw, {text, draw.itemData != 0 ? IDB_RESOURCE : IDB_USER, 1});
+    DrawOwnerDrawnItem(draw, {text, draw.itemData != 0 ? IDB_RESOURCE : IDB_USER, 2});
 }

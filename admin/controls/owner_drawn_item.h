@@ -10,6 +10,10 @@ struct OwnerDrawnItem {
     int textTop;       // the name's offset below the item's top edge
 };
 
+// The height of a member list's row: the 12-pixel picture two pixels in from the row's edges, so
+// that neither the next row nor the focus frame covers any of it.
+constexpr int kOwnerDrawnRowHeight = 16;
+
 // Names longer than the site's 32-byte fields are neither drawn nor used.
 constexpr int kLongestListName = 32;
 

@@ -1,12 +1,16 @@
 #include "admin/view/workgroup_view.h"
 
+#include <algorithm>
+
 #include "admin/controls/admin_resources.h"
+#include "admin/controls/owner_drawn_item.h"
 #include "admin/crewdesk_ids.h"
 
 IMPLEMENT_DYNCREATE(CWorkgroupView, CFormView)
 
 BEGIN_MESSAGE_MAP(CWorkgroupView, CFormView)
     ON_WM_DRAWITEM()
+    ON_WM_SIZE()
     ON_CBN_SELCHANGE(IDC_FORM_WORKGROUP_LIST, OnWorkgroupChanged)
     ON_LBN_DBLCLK(IDC_ASSIGNED_MEMBERS, OnMemberDoubleClicked)
     ON_LBN_DBLCLK(IDC_UNASSIGNED_MEMBERS, OnMemberDoubleClicked)
@@ -60,6 +64,9 @@ void CWorkgroupView::DoDataExchange(CDataExchange* pDX) {
 
 void CWorkgroupView::OnInitialUpdate() {
     CFormView::OnInitialUpdate();
+    m_assignedList.SetItemHeight(0, kOwnerDrawnRowHeight);
+    m_unassignedList.SetItemHeight(0, kOwnerDrawnRowHeight);
+    FitListsToForm();
     UpdateAssignButton();
     UpdateUnassignButton();
 }
@@ -82,6 +89,26 @@ void CWorkgroupView::FitMainWindow() {
     window.right += form.right - client.right;
     window.bottom += form.bottom - client.bottom;
     main->MoveWindow(&window, TRUE);
+}
+
+void CWorkgroupView::OnSize(UINT nType, int cx, int cy) {
+    CFormView::OnSize(nType, cx, cy);
+    FitListsToForm();
+}
+
+void CWorkgroupView::FitListsToForm() {
+    if (!m_assignedList.m_hWnd || !m_unassignedList.m_hWnd) return;
+    CRect form;
+    GetClientRect(&form);
+    for (CListBox* list : {static_cast<CListBox*>(&m_assignedList), static_cast<CListBox*>(&m_unassignedList)}) {
+        CRect place, first;
+        list->GetWindowRect(&place);
+        ScreenToClient(&place);
+        m_assignedList.GetWindowRect(&first);
+        ScreenToClient(&first);
+        place.bottom = std::max(place.top, form.bottom - first.left);
+        list->MoveWindow(&place);
+    }
 }
 
 void CWorkgroupView::OnDrawItem(int nIDCtl, LPDRAWITEMSTRUCT lpDrawItemStruct) {

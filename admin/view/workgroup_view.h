@@ -53,6 +53,7 @@ protected:
     void OnInitialUpdate() override;
 
     void OnDrawItem(int nIDCtl, LPDRAWITEMSTRUCT lpDrawItemStruct);
+    void OnSize(UINT nType, int cx, int cy);
     void OnWorkgroupChanged();
     void OnMemberDoubleClicked();
     void OnUnassignClicked();
@@ -63,6 +64,9 @@ protected:
 private:
     // The main window takes the size that makes its client area the form's.
     void FitMainWindow();
+    // The member lists end above the form's bottom edge by the margin the form keeps at its left,
+    // so they stay inside the window at its size.
+    void FitListsToForm();
     void PostToMainWindow(UINT commandId) const;
 };
 

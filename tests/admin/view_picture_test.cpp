@@ -4,6 +4,7 @@
 #include "admin/controls/admin_pictures.h"
 #include "admin/controls/admin_resources.h"
 #include "admin/controls/owner_combo_box.h"
+#include "admin/controls/owner_drawn_item.h"
 #include "frame_fixture.h"
 #include "test_pictures.h"
 #include "win/gdi_screen.h"
@@ -46,6 +47,33 @@ protected:
         }
         return false;
     }
+    // The pixels of the small picture drawn at the item's corner that differ from the bitmap
+    // itself, its blue background showing the given colour instead.
+    int PictureMismatches(HWND control, const RECT& item, WORD bitmapId, COLORREF background) {
+        Pump();
+        const layer::Picture picture = layer::WindowPicture(frame_->m_hWnd);
+        CRect window;
+        frame_->GetWindowRect(&window);
+        HBITMAP bitmap = ::LoadBitmap(AdminResources(), MAKEINTRESOURCE(bitmapId));
+        HDC source = ::CreateCompatibleDC(HDC());
+        HGDIOBJ old = ::SelectObject(source, bitmap);
+        BITMAP size;
+        ::GetObject(bitmap, sizeof size, &size);
+        int mismatches = 0;
+        for (int y = 0; y < size.bmHeight; ++y) {
+            for (int x = 0; x < size.bmWidth; ++x) {
+                const COLORREF own = ::GetPixel(source, x, y);
+                POINT point{item.left + 2 + x, item.top + 2 + y};
+                ::ClientToScreen(control, &point);
+                mismatches += picture.At(point.x - window.left, point.y - window.top) !=
+                              (own == kListPictureBackground ? background : own);
+            }
+        }
+        ::SelectObject(source, old);
+        ::DeleteDC(source);
+        ::DeleteObject(bitmap);
+        return mismatches;
+    }
     // The colour of the arrow button's picture at a point of the 28 x 23 picture, stretched.
     COLORREF ArrowColourAt(const CButton& button, int x, int y) {
         CRect client;
@@ -78,6 +106,42 @@ TEST_F(ViewPicture, UsersShowThePersonAndResourcesTheEquipment) {
     }
 }
 
+// A row the person selects keeps its picture on the highlight: every pixel of the bitmap keeps its
+// colour and only its blue background shows the highlight; the row left keeps it on the window
+// colour.
+TEST_F(ViewPicture, SelectedRowsKeepTheirPicturesOnTheHighlight) {
+    OpenSite(MakeSite("site", kTwoWorkgroups));
+    struct Case {
+        int list;
+        const char* member;
+        WORD bitmapId;
+    } const cases[] = {
+        {IDC_UNASSIGNED_MEMBERS, "Carl", IDB_USER},
+        {IDC_UNASSIGNED_MEMBERS, "Room 1", IDB_RESOURCE},
+        {IDC_ASSIGNED_MEMBERS, "Beamer", IDB_RESOURCE},
+        {IDC_ASSIGNED_MEMBERS, "Ann", IDB_USER},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.member);
+        CListBox* list = static_cast<CListBox*>(view_->GetDlgItem(c.list));
+        const int before = list->GetCurSel();
+        OnForm(script::SelectItemText(c.list, c.member));
+        const int index = list->FindStringExact(-1, c.member);
+        ASSERT_EQ(list->GetCurSel(), index);
+        CRect item;
+        list->GetItemRect(index, &item);
+        EXPECT_EQ(PictureMismatches(list->m_hWnd, item, c.bitmapId, ::GetSysColor(COLOR_HIGHLIGHT)), 0);
+        if (before >= 0 && before != index) {
+            list->GetItemRect(before, &item);
+            const WORD left = list->GetItemData(before) != 0 ? IDB_RESOURCE : IDB_USER;
+            EXPECT_EQ(PictureMismatches(list->m_hWnd, item, left, ::GetSysColor(COLOR_WINDOW)), 0);
+        }
+    }
+    // The workgroup field shows its picture on the highlight while it has the focus.
+    view_->m_workgroupList.SetFocus();
+    EXPECT_FALSE(PictureColourShown(view_->m_workgroupList.m_hWnd, kListPictureBackground));
+}
+
 // The workgroup list shows the two persons once it has entries; the resource dialog's owner list
 // shows the person only for an entry, never in an empty selection field.
 TEST_F(ViewPicture, TheDropDownListsShowTheirPictures) {
@@ -98,6 +162,35 @@ TEST_F(ViewPicture, TheDropDownListsShowTheirPictures) {
     owners.Invalidate();
     EXPECT_TRUE(PictureColourShown(owners.m_hWnd, kBodyColour));
     owners.DestroyWindow();
+}
+
+// Both member lists end inside the main window's client area, with the form's margin below them,
+// at the window's own size and after the person makes it taller or shorter.
+TEST_F(ViewPicture, TheMemberListsEndInsideTheWindow) {
+    OpenSite(MakeSite("site", kTwoWorkgroups));
+    CRect start;
+    frame_->GetWindowRect(&start);
+    for (const int change : {0, 80, -60}) {
+        SCOPED_TRACE(change);
+        frame_->MoveWindow(start.left, start.top, start.Width(), start.Height() + change, TRUE);
+        Pump();
+        CRect client, form;
+        frame_->GetClientRect(&client);
+        frame_->ClientToScreen(&client);
+        view_->GetClientRect(&form);
+        view_->ClientToScreen(&form);
+        for (CListBox* list : {static_cast<CListBox*>(&view_->m_assignedList),
+                               static_cast<CListBox*>(&view_->m_unassignedList)}) {
+            CRect place;
+            list->GetWindowRect(&place);
+            EXPECT_GE(place.top, client.top);
+            EXPECT_LE(place.bottom, client.bottom);
+            EXPECT_LE(place.bottom, form.bottom);
+            EXPECT_GE(place.right, place.left);
+            // The lists use the height there is: less than two rows are left below them.
+            EXPECT_GT(place.bottom, form.bottom - 2 * kOwnerDrawnRowHeight - (place.left - form.left));
+        }
+    }
 }
 
 // The arrows' symbol: grey while disabled, black once there is something to move.
