@@ -1,6 +1,8 @@
 // How the view draws: the small pictures of users, resources and workgroups with their blue
 // background left out, the arrow buttons in their states, and a picture of the whole main window
 // for a person to look at.
+#include <algorithm>
+
 #include "admin/controls/admin_pictures.h"
 #include "admin/controls/admin_resources.h"
 #include "admin/controls/owner_combo_box.h"
@@ -137,9 +139,14 @@ TEST_F(ViewPicture, SelectedRowsKeepTheirPicturesOnTheHighlight) {
             EXPECT_EQ(PictureMismatches(list->m_hWnd, item, left, ::GetSysColor(COLOR_WINDOW)), 0);
         }
     }
-    // The workgroup field shows its picture on the highlight while it has the focus.
+    // The workgroup field shows its picture whole on the highlight while it has the focus.
     view_->m_workgroupList.SetFocus();
-    EXPECT_FALSE(PictureColourShown(view_->m_workgroupList.m_hWnd, kListPictureBackground));
+    int fewest = 1000;
+    for (int y = -2; y < 6; ++y)
+        for (int x = -2; x < 6; ++x)
+            fewest = std::min(fewest, PictureMismatches(view_->m_workgroupList.m_hWnd, CRect(x, y, x + 20, y + 16),
+                                                        IDB_WORKGROUP, ::GetSysColor(COLOR_HIGHLIGHT)));
+    EXPECT_EQ(fewest, 0);
 }
 
 // The workgroup list shows the two persons once it has entries; the resource dialog's owner list

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "groupsched/module/schedule_view/list_bitmaps.h"
+#include "groupsched/module/schedule_view/schedule_view_resources.h"
 #include "view_fixture.h"
 #include "win/gdi_log.h"
 #include "win/gdi_screen.h"
@@ -79,6 +80,48 @@ TEST_F(ListDrawing, TheSelectedLineIsDrawnInTheHighlightColours) {
     EXPECT_EQ(NameRecord("Cal")->textColor, ::GetSysColor(COLOR_HIGHLIGHTTEXT));
     const layer::Picture picture = layer::WindowPicture(view_->List()->m_hWnd);
     EXPECT_EQ(picture.At(100, 1), ::GetSysColor(COLOR_HIGHLIGHT));
+}
+
+// The selected line's pictures keep every colour of their bitmaps on the highlight, and only the
+// bitmaps' blue shows the highlight: a workgroup's persons and a connected member's pencil and
+// person, pixel by pixel.
+TEST_F(ListDrawing, TheSelectedLinesPicturesKeepTheirColoursOnTheHighlight) {
+    MakeView();
+    view_->AddEntry(0, "Sales", nullptr, kEntryWorkgroup);
+    CWorkgroupEntry* bob = view_->AddEntry(0, "Bob", "Bob", kEntryUser);
+    bob->state = kMemberConnected;
+    bob->accessLevel = 2;
+    struct Case {
+        int line;
+        int x;
+        WORD bitmap;
+    } const cases[] = {
+        {0, 2, KindBitmapOf(kEntryWorkgroup)},
+        {1, 10, AccessBitmapOf(kMemberConnected, 2)},
+        {1, 26, KindBitmapOf(kEntryUser)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.x);
+        view_->List()->SetCurSel(c.line);
+        Redraw();
+        const layer::Picture picture = layer::WindowPicture(view_->List()->m_hWnd);
+        HBITMAP bitmap = ::LoadBitmap(ScheduleViewResources(), MAKEINTRESOURCE(c.bitmap));
+        ASSERT_TRUE(bitmap);
+        HDC source = ::CreateCompatibleDC(HDC());
+        HGDIOBJ old = ::SelectObject(source, bitmap);
+        int mismatches = 0;
+        for (int dy = 0; dy < kListBitmapSize; ++dy) {
+            for (int dx = 0; dx < kListBitmapSize; ++dx) {
+                const COLORREF own = ::GetPixel(source, dx, dy);
+                const COLORREF wanted = own == kListBitmapTransparent ? ::GetSysColor(COLOR_HIGHLIGHT) : own;
+                mismatches += picture.At(c.x + dx, c.line * kRowHeight + 2 + dy) != wanted;
+            }
+        }
+        ::SelectObject(source, old);
+        ::DeleteDC(source);
+        ::DeleteObject(bitmap);
+        EXPECT_EQ(mismatches, 0);
+    }
 }
 
 struct PictureCase {
