@@ -139,6 +139,16 @@ TEST_F(ViewPicture, SelectedRowsKeepTheirPicturesOnTheHighlight) {
             EXPECT_EQ(PictureMismatches(list->m_hWnd, item, left, ::GetSysColor(COLOR_WINDOW)), 0);
         }
     }
+    // A row reached by the arrow key is drawn the same way.
+    CListBox& unassigned = view_->m_unassignedList;
+    OnForm(script::SelectItemText(IDC_UNASSIGNED_MEMBERS, "Bob"));
+    OnForm(script::Key(VK_DOWN));
+    const int reached = unassigned.FindStringExact(-1, "Carl");
+    ASSERT_EQ(unassigned.GetCurSel(), reached);
+    CRect row;
+    unassigned.GetItemRect(reached, &row);
+    EXPECT_EQ(PictureMismatches(unassigned.m_hWnd, row, IDB_USER, ::GetSysColor(COLOR_HIGHLIGHT)), 0);
+
     // The workgroup field shows its picture whole on the highlight while it has the focus.
     view_->m_workgroupList.SetFocus();
     int fewest = 1000;
