@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -13,13 +12,6 @@
 namespace {
 
 using namespace menu_test;
-
-// Holds the modifiers down, presses the key, lets the modifiers go.
-void Chord(std::initializer_list<UINT> modifiers, UINT key) {
-    for (UINT m : modifiers) layer::input::KeyDown(m);
-    layer::input::PressKey(key);
-    for (UINT m : modifiers) layer::input::KeyUp(m);
-}
 
 class Accelerators : public MenuFrameTest {
 protected:

@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "win/accelerators.h"
+#include "win/input.h"
 #include "win/menus.h"
 #include "win/resources.h"
 #include "win/windows.h"
@@ -149,6 +151,13 @@ inline LRESULT CALLBACK FrameProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
         default: break;
     }
     return DefWindowProc(hwnd, msg, wp, lp);
+}
+
+// Holds the modifiers down, presses the key, lets the modifiers go.
+inline void Chord(std::initializer_list<UINT> modifiers, UINT key) {
+    for (UINT m : modifiers) layer::input::KeyDown(m);
+    layer::input::PressKey(key);
+    for (UINT m : modifiers) layer::input::KeyUp(m);
 }
 
 // A test with the frame up, active and holding the focus, its menu loaded from the tables.

@@ -42,6 +42,8 @@ constexpr UINT WM_WINDOWPOSCHANGED = 0x0047;
 constexpr UINT WM_NCDESTROY = 0x0082;
 constexpr UINT WM_NCHITTEST = 0x0084;
 constexpr UINT WM_NCPAINT = 0x0085;  // the frame needs painting; sent before WM_PAINT
+// A left press on the frame: wParam the hit-test code (HTMENU), lParam the screen point.
+constexpr UINT WM_NCLBUTTONDOWN = 0x00A1;
 constexpr UINT WM_GETDLGCODE = 0x0087;
 
 // Keyboard.
@@ -120,6 +122,10 @@ constexpr WPARAM SIZE_MAXIMIZED = 2;
 constexpr WPARAM SC_MINIMIZE = 0xF020;
 constexpr WPARAM SC_MAXIMIZE = 0xF030;
 constexpr WPARAM SC_CLOSE = 0xF060;
+// The menu bar taken by the mouse (lParam the screen point) or by the keyboard (lParam the
+// mnemonic letter typed with Alt, 0 for Alt alone or F10).
+constexpr WPARAM SC_MOUSEMENU = 0xF090;
+constexpr WPARAM SC_KEYMENU = 0xF100;
 constexpr WPARAM SC_RESTORE = 0xF120;
 
 // Scroll codes (WM_HSCROLL/WM_VSCROLL wParam) and bars.
@@ -198,3 +204,4 @@ constexpr LRESULT HTERROR = -2;
 constexpr LRESULT HTTRANSPARENT = -1;
 constexpr LRESULT HTNOWHERE = 0;
 constexpr WORD HTCLIENT = 1;
+constexpr WORD HTMENU = 5;

@@ -19,7 +19,7 @@ std::string WindowName(HWND hwnd) {
 void Act(OpenMenu& menu, bool help) {
     if (menu.ended) return;
     if (help)
-        PressHelp(menu);
+        PressHelp(menu, true);
     else
         ChooseHighlighted(menu);
 }

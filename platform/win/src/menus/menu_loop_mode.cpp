@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "menus/menu_loop_mode.h"
+#include "menus/menu_loop_person.h"
 #include "system/recorder_internal.h"
 #include "win/input.h"
 #include "win/layer.h"
@@ -46,15 +47,16 @@ bool IsButtonDown(UINT message) {
 
 // Keys and mouse input belong to the menu while it is up.
 void WorkMenu(OpenMenu& menu, const MSG& msg) {
+    if (menu.byPerson) {
+        ++menu.inputsWorked;
+        PersonInput(menu, msg);
+        return;
+    }
     if (msg.message == WM_KEYDOWN || msg.message == WM_SYSKEYDOWN) {
         if (msg.wParam == VK_RETURN) ChooseHighlighted(menu);
-        if (msg.wParam == VK_ESCAPE) {
-            Record(menu, "cancelled", nullptr);
-            menu.ended = true;
-        }
+        if (msg.wParam == VK_ESCAPE) Cancel(menu);
     } else if (IsButtonDown(msg.message)) {
-        Record(menu, "cancelled", nullptr);
-        menu.ended = true;
+        Cancel(menu);
     }
 }
 
@@ -76,20 +78,26 @@ void RunQueued(OpenMenu& menu) {
     if (!IsWindow(menu.owner)) menu.ended = true;
 }
 
+}  // namespace
+
 void Highlight(OpenMenu& menu, const ItemPlace& place) {
     menu.highlight = place;
     const MenuItem& item = *ItemAt(place);
-    SendMessage(menu.owner, WM_MENUSELECT, item.id, SelectFlags(item, place.menu, 0));
+    if (item.flags & MF_POPUP)
+        SendMessage(menu.owner, WM_MENUSELECT, item.popup.value(), SelectFlags(item, place.menu, MF_POPUP));
+    else
+        SendMessage(menu.owner, WM_MENUSELECT, item.id, SelectFlags(item, place.menu, 0));
 }
 
 void OpenPopup(OpenMenu& menu, const ItemPlace& place) {
-    menu.highlight = place;
-    const MenuItem& item = *ItemAt(place);
-    SendMessage(menu.owner, WM_MENUSELECT, item.popup.value(), SelectFlags(item, place.menu, MF_POPUP));
+    Highlight(menu, place);
     SendInitMenuPopup(menu.owner, place);
 }
 
-}  // namespace
+void Cancel(OpenMenu& menu) {
+    Record(menu, "cancelled", nullptr);
+    menu.ended = true;
+}
 
 MenuUp::MenuUp(HWND owner, HMENU top, bool tracked) {
     menu_.owner = owner;
@@ -107,6 +115,12 @@ OpenMenu* InnermostTracked() {
     auto& menus = MenusUp();
     auto it = std::find_if(menus.rbegin(), menus.rend(), [](const OpenMenu* m) { return m->tracked && !m->ended; });
     return it == menus.rend() ? nullptr : *it;
+}
+
+OpenMenu* MenuShowing(HWND popupWindow) {
+    auto& menus = MenusUp();
+    auto it = std::find_if(menus.begin(), menus.end(), [&](const OpenMenu* m) { return m->popupWindow == popupWindow; });
+    return it == menus.end() ? nullptr : *it;
 }
 
 void SendInitMenuPopup(HWND owner, const ItemPlace& place) {
@@ -151,13 +165,13 @@ void ChooseHighlighted(OpenMenu& menu) {
     menu.command = item->id;
 }
 
-void PressHelp(OpenMenu& menu) {
+void PressHelp(OpenMenu& menu, bool pressF1) {
     Record(menu, "help", menu.highlight ? ItemAt(*menu.highlight) : nullptr);
     // F1 stays down through an idle turn, so that a program reading GetKeyState(VK_F1) in its
     // WM_ENTERIDLE handler sees it pressed.
-    layer::input::KeyDown(VK_F1);
+    if (pressF1) layer::input::KeyDown(VK_F1);
     Idle(menu);
-    layer::input::KeyUp(VK_F1);
+    if (pressF1) layer::input::KeyUp(VK_F1);
     RunQueued(menu);
     menu.ended = true;
 }

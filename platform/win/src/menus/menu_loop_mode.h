@@ -16,6 +16,12 @@ struct OpenMenu {
     std::optional<ItemPlace> highlight;  // the item the person is on
     bool ended = false;
     UINT command = 0;                    // posted to the owner when the menu closes; 0 for none
+    // Worked by the person's mouse and keys (a menu bar taken by a click, Alt or F10): the bar's
+    // title that is selected, and the window showing its pop-up while that is open.
+    bool byPerson = false;
+    std::size_t title = 0;
+    HWND popupWindow;
+    std::size_t inputsWorked = 0;  // key and mouse messages the menu has taken
 };
 
 // Makes a menu the innermost one that is up, for as long as this object lives.
@@ -34,6 +40,16 @@ private:
 // The innermost tracked pop-up menu that is up, or null.
 OpenMenu* InnermostTracked();
 
+// The menu showing its pop-up in the window, or null.
+OpenMenu* MenuShowing(HWND popupWindow);
+
+// Highlights the item at `place` and tells the owner (WM_MENUSELECT).
+void Highlight(OpenMenu& menu, const ItemPlace& place);
+// Highlights the pop-up item at `place` and tells the owner its pop-up opens (WM_INITMENUPOPUP).
+void OpenPopup(OpenMenu& menu, const ItemPlace& place);
+// Ends the menu with nothing chosen.
+void Cancel(OpenMenu& menu);
+
 // WM_INITMENUPOPUP for the pop-up of the item at `place`.
 void SendInitMenuPopup(HWND owner, const ItemPlace& place);
 
@@ -46,9 +62,9 @@ std::string WalkTo(OpenMenu& menu, UINT commandId);
 // Chooses the highlighted item: a command ends the menu with it, a greyed or disabled one ends
 // the menu with nothing.
 void ChooseHighlighted(OpenMenu& menu);
-// Presses F1 on the highlighted item; the menu ends with nothing unless the program's answer to
-// the key (a hook, or its WM_ENTERIDLE handler) ended it.
-void PressHelp(OpenMenu& menu);
+// F1 on the highlighted item, pressed here (pressF1) or by the person already: the menu ends with
+// nothing after the program's answer to the key (a hook, or its WM_ENTERIDLE handler).
+void PressHelp(OpenMenu& menu, bool pressF1);
 // Tells the owner the menu closed and posts the chosen command.
 void Close(const OpenMenu& menu);
 

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <deque>
 
+#include "menus/menu_loop_person.h"
 #include "messages/queue_internal.h"
 #include "win/layer.h"
 #include "win/message_queue.h"
@@ -28,6 +29,7 @@ struct InputState {
     DWORD lastDownTime = 0;
     POINT lastDownPoint;
     bool lastDownWasDouble = false;
+    UINT lastKeyDown = 0;         // the virtual key of the last key-down message retrieved
 };
 
 InputState& State() {
@@ -109,6 +111,7 @@ UINT MaybeDoubleClick(UINT message, HWND target, const MSG& msg) {
 void UpdateLogicalKeys(const MSG& msg) {
     InputState& s = State();
     if (msg.message == WM_KEYDOWN || msg.message == WM_SYSKEYDOWN) {
+        s.lastKeyDown = static_cast<UINT>(msg.wParam);
         s.logicalKeys[msg.wParam & 0xFF] = static_cast<BYTE>(0x80 | ((s.logicalKeys[msg.wParam & 0xFF] ^ 1) & 1));
     } else if (msg.message == WM_KEYUP || msg.message == WM_SYSKEYUP) {
         s.logicalKeys[msg.wParam & 0xFF] &= static_cast<BYTE>(~0x80);
@@ -178,6 +181,8 @@ void PostInput(const MSG& msg) {
 
 bool HasInput() { return !State().input.empty(); }
 
+UINT LastKeyDown() { return State().lastKeyDown; }
+
 std::optional<MSG> TakeInput(HWND filter, UINT min, UINT max, bool remove) {
     auto& input = State().input;
     while (!input.empty()) {
@@ -197,6 +202,13 @@ std::optional<MSG> TakeInput(HWND filter, UINT min, UINT max, bool remove) {
         input.pop_front();
         UpdateLogicalKeys(msg);
         msg.hwnd = target;
+        if (msg.message == WM_LBUTTONDOWN && !GetCapture() && menus::MenuBarTitleAt(target, msg.pt)) {
+            // A press on a title of the menu bar is the frame's, for DefWindowProc to open the menu.
+            msg.message = WM_NCLBUTTONDOWN;
+            msg.wParam = HTMENU;
+            msg.lParam = MAKELPARAM(static_cast<WORD>(msg.pt.x), static_cast<WORD>(msg.pt.y));
+            return msg;
+        }
         if (IsMouse(msg.message)) {
             msg.message = MaybeDoubleClick(msg.message, target, msg);
             POINT client = msg.pt;

@@ -15,6 +15,8 @@ void ForgetWindow(HWND hwnd);
 // retrieval (capture, then the window under the point); keyboard messages go to the focus.
 void PostInput(const MSG& msg);
 bool HasInput();
+// The virtual key of the last key-down message retrieved (Alt alone takes the menu bar).
+UINT LastKeyDown();
 // Takes the next input message that can be delivered, routed and in client coordinates.
 std::optional<MSG> TakeInput(HWND filter, UINT min, UINT max, bool remove);
 

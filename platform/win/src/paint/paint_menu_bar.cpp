@@ -59,4 +59,14 @@ void PaintMenuBar(HDC dc, HMENU hmenu, const RECT& bar) {
     SelectObject(dc, oldFont);
 }
 
+std::vector<RECT> MenuBarItemRects(HDC dc, HMENU hmenu, const RECT& bar) {
+    std::vector<RECT> rects;
+    const menus::Menu* menu = menus::Find(hmenu);
+    if (menu == nullptr) return rects;
+    HGDIOBJ oldFont = SelectObject(dc, layer::DialogFont());
+    for (const PlacedItem& p : LayOut(dc, *menu, bar)) rects.push_back(p.rect);
+    SelectObject(dc, oldFont);
+    return rects;
+}
+
 }  // namespace layer::paint

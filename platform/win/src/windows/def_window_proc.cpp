@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "menus/menu_loop_person.h"
 #include "paint/paint_frame.h"
 #include "paint/paint_owner_draw.h"
 #include "win/cursor.h"
@@ -66,8 +67,15 @@ void Paint(HWND hwnd) {
     EndPaint(hwnd, &paint);
 }
 
-LRESULT SystemCommand(HWND hwnd, WPARAM command) {
+POINT PointOf(LPARAM lParam) {
+    const auto packed = static_cast<DWORD_PTR>(lParam);
+    return POINT{static_cast<SHORT>(LOWORD(packed)), static_cast<SHORT>(HIWORD(packed))};
+}
+
+LRESULT SystemCommand(HWND hwnd, WPARAM command, LPARAM lParam) {
     switch (command & 0xFFF0) {
+        case SC_MOUSEMENU: layer::menus::TrackMenuBar(hwnd, PointOf(lParam), 0); break;
+        case SC_KEYMENU: layer::menus::TrackMenuBar(hwnd, std::nullopt, static_cast<char>(lParam)); break;
         case SC_CLOSE: SendMessage(hwnd, WM_CLOSE, 0, 0); break;
         case SC_MINIMIZE: ShowWindow(hwnd, SW_MINIMIZE); break;
         case SC_MAXIMIZE: ShowWindow(hwnd, SW_MAXIMIZE); break;
@@ -98,7 +106,11 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
             return lParam ? layer::paint::DefaultDrawItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam)) : FALSE;
         case WM_SETREDRAW: w->redraw = wParam != 0; return 0;
         case WM_SETCURSOR: return SetCursorForClient(*w, wParam, lParam);
-        case WM_SYSCOMMAND: return SystemCommand(hwnd, wParam);
+        case WM_SYSCOMMAND: return SystemCommand(hwnd, wParam, lParam);
+        case WM_NCLBUTTONDOWN:
+            if (wParam == HTMENU) SendMessage(hwnd, WM_SYSCOMMAND, SC_MOUSEMENU, lParam);
+            return 0;
+        case WM_SYSKEYDOWN: case WM_SYSKEYUP: layer::menus::MenuKey(hwnd, message, wParam, lParam); return 0;
         case WM_ACTIVATE:
             // The caption shows whether the window is active.
             layer::paint::PaintFrame(hwnd, LOWORD(wParam) != WA_INACTIVE);

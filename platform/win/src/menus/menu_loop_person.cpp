@@ -1,0 +1,259 @@
+// The menu bar worked by a person: a press on a title or Alt takes the bar, the mouse and the
+// keys move through it, a release on an item or Enter chooses, a press elsewhere or Esc closes.
+#include "menus/menu_loop_person.h"
+
+#include <cctype>
+
+#include "menus/menu_popup_window.h"
+#include "messages/queue_internal.h"
+#include "paint/paint_menu_bar.h"
+#include "win/gdi.h"
+#include "win/message_queue.h"
+#include "win/window.h"
+#include "windows/window_manager.h"
+
+namespace layer::menus {
+namespace {
+
+bool Inside(const RECT& r, POINT p) { return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom; }
+
+// The bar's titles in screen coordinates.
+std::vector<RECT> TitleRects(HWND window) {
+    wm::Window* w = wm::Find(window);
+    if (w == nullptr || (w->style & WS_CHILD) || !w->menu || w->iconic) return {};
+    const RECT client = wm::ClientAreaInWindow(*w);
+    const RECT bar{client.left, client.top - GetSystemMetrics(SM_CYMENU), client.right, client.top};
+    HDC dc = GetWindowDC(window);
+    std::vector<RECT> rects = paint::MenuBarItemRects(dc, w->menu, bar);
+    ReleaseDC(window, dc);
+    for (RECT& r : rects) {
+        r.left += w->rect.left;
+        r.right += w->rect.left;
+        r.top += w->rect.top;
+        r.bottom += w->rect.top;
+    }
+    return rects;
+}
+
+// The letter after the "&" of an item's text, lower case, or 0.
+char Mnemonic(const MenuItem& item) {
+    const std::size_t amp = item.text.find('&');
+    if (amp == std::string::npos || amp + 1 >= item.text.size()) return 0;
+    return static_cast<char>(std::tolower(static_cast<unsigned char>(item.text[amp + 1])));
+}
+
+std::optional<std::size_t> ItemWithMnemonic(HMENU hmenu, char letter) {
+    const Menu* menu = Find(hmenu);
+    if (menu == nullptr) return std::nullopt;
+    for (std::size_t i = 0; i < menu->items.size(); ++i)
+        if (!(menu->items[i].flags & MF_SEPARATOR) && Mnemonic(menu->items[i]) == letter) return i;
+    return std::nullopt;
+}
+
+HMENU OpenPopupMenu(const OpenMenu& menu) {
+    return menu.popupWindow ? GetSubMenu(menu.top, static_cast<int>(menu.title)) : HMENU();
+}
+
+void LightTitle(OpenMenu& menu, std::size_t title) {
+    const int count = GetMenuItemCount(menu.top);
+    for (int i = 0; i < count; ++i)
+        HiliteMenuItem(menu.owner, menu.top, static_cast<UINT>(i),
+                       MF_BYPOSITION | (static_cast<std::size_t>(i) == title ? MF_HILITE : MF_UNHILITE));
+    DrawMenuBar(menu.owner);
+}
+
+// Selects a title with its pop-up closed.
+void SelectTitle(OpenMenu& menu, std::size_t title) {
+    ShutPopupWindow(menu);
+    menu.title = title;
+    LightTitle(menu, title);
+    Highlight(menu, ItemPlace{menu.top, title});
+}
+
+// The item below or above the highlighted one that is not a separator, round the end.
+std::optional<std::size_t> NextItem(HMENU popup, std::optional<std::size_t> from, int step) {
+    const Menu* m = Find(popup);
+    if (m == nullptr || m->items.empty()) return std::nullopt;
+    const auto count = static_cast<long>(m->items.size());
+    long at = from ? static_cast<long>(*from) : (step > 0 ? -1 : count);
+    for (long tries = 0; tries < count; ++tries) {
+        at = ((at + step) % count + count) % count;
+        if (!(m->items[static_cast<std::size_t>(at)].flags & MF_SEPARATOR)) return static_cast<std::size_t>(at);
+    }
+    return std::nullopt;
+}
+
+std::optional<std::size_t> HighlightIn(const OpenMenu& menu, HMENU popup) {
+    if (!popup || !menu.highlight || menu.highlight->menu != popup) return std::nullopt;
+    return menu.highlight->position;
+}
+
+void HighlightItem(OpenMenu& menu, HMENU popup, std::size_t position) {
+    Highlight(menu, ItemPlace{popup, position});
+    RedrawPopupWindow(menu);
+}
+
+// Opens a title's pop-up below it; by the keyboard, its first item is highlighted.
+void OpenTitle(OpenMenu& menu, std::size_t title, bool byKeyboard) {
+    const std::vector<RECT> titles = TitleRects(menu.owner);
+    const MenuItem* item = ItemAt(ItemPlace{menu.top, title});
+    if (title >= titles.size() || item == nullptr) return;
+    if (!(item->flags & MF_POPUP)) {
+        SelectTitle(menu, title);
+        return;
+    }
+    ShutPopupWindow(menu);
+    menu.title = title;
+    LightTitle(menu, title);
+    OpenPopup(menu, ItemPlace{menu.top, title});
+    if (menu.ended || !IsMenu(item->popup)) return;
+    ShowPopupWindow(menu, item->popup, POINT{titles[title].left, titles[title].bottom + 1});
+    if (byKeyboard)
+        if (auto first = NextItem(item->popup, std::nullopt, 1)) HighlightItem(menu, item->popup, *first);
+}
+
+// Chooses an item of the open pop-up; a pop-up item in it chooses nothing.
+void ChooseItem(OpenMenu& menu, HMENU popup, std::size_t position) {
+    if (HighlightIn(menu, popup) != position) HighlightItem(menu, popup, position);
+    ChooseHighlighted(menu);
+}
+
+void MoveTitle(OpenMenu& menu, int step) {
+    const int count = GetMenuItemCount(menu.top);
+    if (count <= 0) return;
+    const auto next = static_cast<std::size_t>(((static_cast<int>(menu.title) + step) % count + count) % count);
+    if (menu.popupWindow)
+        OpenTitle(menu, next, true);
+    else
+        SelectTitle(menu, next);
+}
+
+void Key(OpenMenu& menu, WPARAM key) {
+    const HMENU popup = OpenPopupMenu(menu);
+    switch (key) {
+        case VK_ESCAPE: case VK_MENU: case VK_F10: Cancel(menu); return;
+        case VK_LEFT: MoveTitle(menu, -1); return;
+        case VK_RIGHT: MoveTitle(menu, 1); return;
+        case VK_UP: case VK_DOWN:
+            if (!popup) {
+                OpenTitle(menu, menu.title, true);
+            } else if (auto next = NextItem(popup, HighlightIn(menu, popup), key == VK_DOWN ? 1 : -1)) {
+                HighlightItem(menu, popup, *next);
+            }
+            return;
+        case VK_RETURN:
+            if (!popup)
+                OpenTitle(menu, menu.title, true);
+            else
+                ChooseHighlighted(menu);
+            return;
+        case VK_F1: PressHelp(menu, false); return;
+        default: break;
+    }
+    if (!std::isalnum(static_cast<int>(key))) return;
+    const char letter = static_cast<char>(std::tolower(static_cast<int>(key)));
+    if (!popup) {
+        if (auto title = ItemWithMnemonic(menu.top, letter)) OpenTitle(menu, *title, true);
+    } else if (auto item = ItemWithMnemonic(popup, letter)) {
+        ChooseItem(menu, popup, *item);
+    }
+}
+
+void Mouse(OpenMenu& menu, const MSG& msg) {
+    const HMENU popup = OpenPopupMenu(menu);
+    std::optional<std::size_t> title;
+    const std::vector<RECT> titles = TitleRects(menu.owner);
+    for (std::size_t i = 0; i < titles.size(); ++i)
+        if (Inside(titles[i], msg.pt)) title = i;
+    const std::optional<std::size_t> item = PopupItemAt(menu, msg.pt);
+    switch (msg.message) {
+        case WM_MOUSEMOVE:
+            if (title && popup && *title != menu.title) OpenTitle(menu, *title, false);
+            else if (item && item != HighlightIn(menu, popup) && !(ItemAt({popup, *item})->flags & MF_SEPARATOR))
+                HighlightItem(menu, popup, *item);
+            return;
+        case WM_LBUTTONDOWN: case WM_LBUTTONDBLCLK: case WM_RBUTTONDOWN: case WM_RBUTTONDBLCLK:
+            // A press on the open title closes the menu; on another title it opens that one.
+            if (title && !(popup && *title == menu.title)) OpenTitle(menu, *title, false);
+            else if (!item) Cancel(menu);
+            return;
+        case WM_LBUTTONUP: case WM_RBUTTONUP:
+            if (item && !(ItemAt({popup, *item})->flags & MF_SEPARATOR)) ChooseItem(menu, popup, *item);
+            return;
+        default: return;
+    }
+}
+
+}  // namespace
+
+std::optional<std::size_t> MenuBarTitleAt(HWND window, POINT screen) {
+    const std::vector<RECT> titles = TitleRects(window);
+    for (std::size_t i = 0; i < titles.size(); ++i)
+        if (Inside(titles[i], screen)) return i;
+    return std::nullopt;
+}
+
+void PersonInput(OpenMenu& menu, const MSG& msg) {
+    if (msg.message == WM_KEYDOWN || msg.message == WM_SYSKEYDOWN)
+        Key(menu, msg.wParam);
+    else if (msg.message >= WM_MOUSEFIRST && msg.message <= WM_MOUSELAST)
+        Mouse(menu, msg);
+}
+
+void TrackMenuBar(HWND owner, std::optional<POINT> click, char letter) {
+    const HMENU bar = GetMenu(owner);
+    if (!bar || !IsWindowEnabled(owner) || GetMenuItemCount(bar) <= 0) return;
+    std::optional<std::size_t> first = std::size_t{0};
+    if (click) first = MenuBarTitleAt(owner, *click);
+    if (letter) first = ItemWithMnemonic(bar, letter);
+    if (!first) return;
+
+    MenuUp up(owner, bar, false);
+    OpenMenu& menu = up.menu();
+    menu.byPerson = true;
+    SetCapture(owner);
+    SendMessage(owner, WM_INITMENU, bar.value(), 0);
+    if (click || letter)
+        OpenTitle(menu, *first, letter != 0);
+    else
+        SelectTitle(menu, *first);
+    // Without a person at a display, the menu closes after an idle turn that brought no input.
+    while (!menu.ended) {
+        const std::size_t worked = menu.inputsWorked;
+        Idle(menu);
+        if (menu.ended || queue::HasInput() || queue::WaitForLiveUser()) continue;
+        if (menu.inputsWorked == worked) Cancel(menu);
+    }
+    ShutPopupWindow(menu);
+    if (IsWindow(owner)) {
+        if (GetCapture() == owner) ReleaseCapture();
+        LightTitle(menu, static_cast<std::size_t>(-1));
+    }
+    Close(menu);
+}
+
+bool MenuKey(HWND window, UINT message, WPARAM key, LPARAM bits) {
+    HWND top = window;
+    while (top && (GetWindowLong(top, GWL_STYLE) & WS_CHILD)) top = GetParent(top);
+    if (!top || !GetMenu(top)) return false;
+    const bool altDown = (static_cast<DWORD>(bits) & 0x20000000u) != 0;
+    if (message == WM_SYSKEYDOWN) {
+        if (key == VK_F10 && !altDown) {
+            SendMessage(top, WM_SYSCOMMAND, SC_KEYMENU, 0);
+            return true;
+        }
+        if (altDown && key < 0x80 && std::isalnum(static_cast<int>(key))) {
+            SendMessage(top, WM_SYSCOMMAND, SC_KEYMENU, std::tolower(static_cast<int>(key)));
+            return true;
+        }
+        return false;
+    }
+    // Alt alone takes the bar when it comes up with no other key pressed since it went down.
+    if (message == WM_SYSKEYUP && key == VK_MENU && queue::LastKeyDown() == VK_MENU) {
+        SendMessage(top, WM_SYSCOMMAND, SC_KEYMENU, 0);
+        return true;
+    }
+    return false;
+}
+
+}  // namespace layer::menus

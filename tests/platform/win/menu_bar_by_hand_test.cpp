@@ -1,0 +1,222 @@
+// The menu bar worked by a person's mouse and keys: Alt, F10 and Alt with a mnemonic take it, a
+// press on a title opens its pop-up in a window of its own, the arrows, letters, Enter and a
+// release on an item choose, Esc and a press elsewhere close; the owner gets the same menu
+// messages as when the scripted user walks the menu.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "menu_test_support.h"
+#include "win/message_queue.h"
+
+namespace {
+
+using namespace menu_test;
+
+// The log without its idle notices, which come once per turn of the loop.
+std::vector<std::string> WithoutIdle(const std::vector<std::string>& log) {
+    std::vector<std::string> kept;
+    std::copy_if(log.begin(), log.end(), std::back_inserter(kept),
+                 [](const std::string& line) { return line.rfind("enteridle", 0) != 0; });
+    return kept;
+}
+
+std::string LastMenuOutcome() {
+    const std::vector<layer::RecordedEvent> events = layer::RecordedOf("menu");
+    return events.empty() ? "" : events.back().caption + " " + std::to_string(events.back().value);
+}
+
+HWND OpenPopupWindow() { return FindWindow("MenuPopup", nullptr); }
+
+class MenuBarByHand : public MenuFrameTest {
+protected:
+    // A screen point on the menu bar, `x` pixels from its left end ("&File" is at 10).
+    static POINT OnBar(int x) {
+        POINT origin{0, 0};
+        ClientToScreen(g_frame, &origin);
+        return POINT{origin.x + x, origin.y - GetSystemMetrics(SM_CYMENU) / 2};
+    }
+    // The middle of a row of the open pop-up, below `rows` items and `separators` separators.
+    static POINT PopupRow(int rows, int separators) {
+        RECT r{};
+        GetWindowRect(OpenPopupWindow(), &r);
+        const int row = GetSystemMetrics(SM_CYMENU);
+        return POINT{r.left + 20, r.top + 1 + rows * row + separators * 8 + row / 2};
+    }
+    // Runs the steps one at each idle notice of the menu loop, from the first: the pop-up is up
+    // by then, and each step's input has been worked when the next runs.
+    static void AtIdleNotices(std::vector<std::function<void()>> steps) {
+        g_program = [steps = std::move(steps), next = std::size_t{0}](HWND, UINT msg, WPARAM, LPARAM) mutable {
+            if (msg == WM_ENTERIDLE && next < steps.size()) steps[next++]();
+        };
+    }
+};
+
+TEST_F(MenuBarByHand, KeysTakeTheBarMoveThroughItAndChooseOrClose) {
+    struct Case {
+        const char* what;
+        std::function<void()> press;
+        std::vector<std::string> log;
+        std::string outcome;  // the menu's recorded end and item id
+    };
+    const std::vector<Case> cases = {
+        {"Alt+F opens File on its first item; Down and Enter choose Open",
+         [] {
+             Chord({VK_MENU}, 'F');
+             layer::input::PressKey(VK_DOWN);
+             layer::input::PressKey(VK_RETURN);
+         },
+         {"initmenu bar", "select &File in bar", "initmenupopup &File 0", "select 57600 in &File",
+          "select 57601 in &File", "menu closed", "command 57601 menu"},
+         "chosen 57601"},
+        {"an item's letter chooses it",
+         [] {
+             Chord({VK_MENU}, 'F');
+             layer::input::PressKey('O');
+         },
+         {"initmenu bar", "select &File in bar", "initmenupopup &File 0", "select 57600 in &File",
+          "select 57601 in &File", "menu closed", "command 57601 menu"},
+         "chosen 57601"},
+        {"a greyed item's letter refuses: the menu closes with no command",
+         [] {
+             Chord({VK_MENU}, 'H');
+             layer::input::PressKey('A');
+         },
+         {"initmenu bar", "select &Help in bar", "initmenupopup &Help 3", "select 40022 in &Help",
+          "select 40024 in &Help", "menu closed"},
+         "greyed 40024"},
+        {"Esc closes",
+         [] {
+             Chord({VK_MENU}, 'W');
+             layer::input::PressKey(VK_ESCAPE);
+         },
+         {"initmenu bar", "select &Workgroup in bar", "initmenupopup &Workgroup 1", "select 40031 in &Workgroup",
+          "menu closed"},
+         "cancelled 0"},
+        {"Alt alone selects the bar; Right moves, Enter opens, Enter chooses",
+         [] {
+             layer::input::PressKey(VK_MENU);
+             layer::input::PressKey(VK_RIGHT);
+             layer::input::PressKey(VK_RETURN);
+             layer::input::PressKey(VK_RETURN);
+         },
+         {"initmenu bar", "select &File in bar", "select &Workgroup in bar", "select &Workgroup in bar",
+          "initmenupopup &Workgroup 1", "select 40031 in &Workgroup", "menu closed", "command 40031 menu"},
+         "chosen 40031"},
+        {"F10 selects the bar; Left goes round to Help, Down opens it",
+         [] {
+             layer::input::PressKey(VK_F10);
+             layer::input::PressKey(VK_LEFT);
+             layer::input::PressKey(VK_DOWN);
+             layer::input::PressKey(VK_UP);
+             layer::input::PressKey(VK_RETURN);
+         },
+         {"initmenu bar", "select &File in bar", "select &Help in bar", "select &Help in bar",
+          "initmenupopup &Help 3", "select 40022 in &Help", "select 40024 in &Help", "menu closed"},
+         "greyed 40024"},
+        {"Right in an open pop-up opens the next title's",
+         [] {
+             Chord({VK_MENU}, 'F');
+             layer::input::PressKey(VK_RIGHT);
+             layer::input::PressKey(VK_ESCAPE);
+         },
+         {"initmenu bar", "select &File in bar", "initmenupopup &File 0", "select 57600 in &File",
+          "select &Workgroup in bar", "initmenupopup &Workgroup 1", "select 40031 in &Workgroup", "menu closed"},
+         "cancelled 0"},
+        {"Alt with a letter no title has does nothing", [] { Chord({VK_MENU}, 'Q'); }, {}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        layer::ClearRecording();
+        g_log.clear();
+        c.press();
+        Pump();
+        EXPECT_EQ(WithoutIdle(g_log), c.log);
+        EXPECT_EQ(LastMenuOutcome(), c.outcome);
+        EXPECT_FALSE(OpenPopupWindow());
+        EXPECT_FALSE(GetCapture());
+    }
+}
+
+TEST_F(MenuBarByHand, APressOnATitleOpensItsPopupInAWindowBelowIt) {
+    RECT popup{};
+    bool visible = false;
+    AtIdleNotices({[&] {
+        visible = IsWindowVisible(OpenPopupWindow());
+        GetWindowRect(OpenPopupWindow(), &popup);
+        layer::input::PressKey(VK_ESCAPE);
+    }});
+    layer::input::Click(OnBar(10));
+    Pump();
+    EXPECT_TRUE(visible);
+    POINT clientTop{0, 0};
+    ClientToScreen(g_frame, &clientTop);
+    EXPECT_EQ(popup.top, clientTop.y);  // just below the bar's line
+    // Eight items, two of them separators, and the border.
+    EXPECT_EQ(popup.bottom - popup.top, 6 * GetSystemMetrics(SM_CYMENU) + 2 * 8 + 2);
+    EXPECT_EQ(WithoutIdle(g_log),
+              (std::vector<std::string>{"initmenu bar", "select &File in bar", "initmenupopup &File 0", "menu closed"}));
+    EXPECT_FALSE(OpenPopupWindow());
+}
+
+TEST_F(MenuBarByHand, TheMouseChoosesRefusesAGreyedItemAndClosesOffTheMenu) {
+    struct Case {
+        const char* what;
+        std::vector<std::function<void()>> steps;  // once File's pop-up is up
+        std::vector<std::string> tail;  // the log after File opened
+        std::string outcome;
+    };
+    const std::vector<Case> cases = {
+        {"a click on an item chooses it", {[] { layer::input::Click(PopupRow(1, 0)); }},
+         {"select 57601 in &File", "menu closed", "command 57601 menu"}, "chosen 57601"},
+        {"a click on a greyed item refuses",
+         {[] { layer::input::PressKey(VK_LEFT); }, [] { layer::input::Click(PopupRow(1, 1)); }},
+         {"select &Help in bar", "initmenupopup &Help 3", "select 40022 in &Help", "select 40024 in &Help",
+          "menu closed"},
+         "greyed 40024"},
+        {"a click off the menu closes it",
+         {[] { layer::input::Click(layer::input::ClientPointOnScreen(g_frame, POINT{380, 250})); }},
+         {"menu closed"}, "cancelled 0"},
+        {"a click on the open title closes it", {[] { layer::input::Click(OnBar(10)); }}, {"menu closed"},
+         "cancelled 0"},
+        {"Enter chooses the item the mouse is on",
+         {[] {
+             layer::input::MouseMove(PopupRow(2, 1));
+             layer::input::PressKey(VK_RETURN);
+         }},
+         {"select 40029 in &File", "menu closed", "command 40029 menu"}, "chosen 40029"},
+    };
+    const std::vector<std::string> opened = {"initmenu bar", "select &File in bar", "initmenupopup &File 0"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        layer::ClearRecording();
+        g_log.clear();
+        AtIdleNotices(c.steps);
+        layer::input::Click(OnBar(10));
+        Pump();
+        std::vector<std::string> log = opened;
+        log.insert(log.end(), c.tail.begin(), c.tail.end());
+        EXPECT_EQ(WithoutIdle(g_log), log);
+        EXPECT_EQ(LastMenuOutcome(), c.outcome);
+        EXPECT_FALSE(OpenPopupWindow());
+    }
+}
+
+TEST_F(MenuBarByHand, MovingAlongTheBarMovesTheOpenMenuFromTitleToTitle) {
+    AtIdleNotices({[] {
+        for (int x = 10; x < 390; x += 4) layer::input::MouseMove(OnBar(x));
+        layer::input::PressKey(VK_ESCAPE);
+    }});
+    layer::input::Click(OnBar(10));
+    Pump();
+    std::vector<std::string> opened;
+    for (const std::string& line : g_log)
+        if (line.rfind("initmenupopup", 0) == 0) opened.push_back(line);
+    EXPECT_EQ(opened, (std::vector<std::string>{"initmenupopup &File 0", "initmenupopup &Workgroup 1",
+                                                "initmenupopup &Member 2", "initmenupopup &Help 3"}));
+}
+
+}  // namespace
