@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "menu_popup_rows.h"
 #include "menu_test_support.h"
 #include "win/message_queue.h"
 
@@ -43,8 +44,7 @@ protected:
     static POINT PopupRow(int rows, int separators) {
         RECT r{};
         GetWindowRect(OpenPopupWindow(), &r);
-        const int row = GetSystemMetrics(SM_CYMENU);
-        return POINT{r.left + 20, r.top + 1 + rows * row + separators * 8 + row / 2};
+        return PopupRowPoint(r, rows, separators);
     }
     // Runs the steps one at each idle notice of the menu loop, from the first: the pop-up is up
     // by then, and each step's input has been worked when the next runs.

@@ -135,14 +135,14 @@ TEST_F(CrewdeskDisplayTest, AcceleratorAndDialogKeysWorkAndAnOpenDialogHoldsOffT
     Server().Focus(window);
     ASSERT_EQ(DifferingPixels(WaitForScreen(siteMade), siteMade), 0) << Output("display");
 
-    Server().Press("w", true);
+    Server().Press("w", "Control_L");
     ASSERT_TRUE(PollUntil([&] { return DifferingPixels(Server().Screenshot(), siteMade) > 0; })) << "no dialog";
     const layer::Picture withDialog = Server().Screenshot();
     Server().RequestClose(window);
     Server().Press("Escape");
     EXPECT_EQ(DifferingPixels(WaitForScreen(siteMade), siteMade), 0) << "Esc left the dialog up";
 
-    Server().Press("w", true);
+    Server().Press("w", "Control_L");
     EXPECT_EQ(DifferingPixels(WaitForScreen(withDialog), withDialog), 0) << "the program went under its dialog";
     Server().Type("Sales");
     Server().Press("Return");

@@ -140,11 +140,11 @@ void XServer::Type(const std::string& text) {
     XSync(display_, False);
 }
 
-void XServer::Press(const std::string& keysymName, bool control) {
-    if (control) Key("Control_L", true);
+void XServer::Press(const std::string& keysymName, const char* held) {
+    if (held != nullptr) Key(held, true);
     Key(keysymName.c_str(), true);
     Key(keysymName.c_str(), false);
-    if (control) Key("Control_L", false);
+    if (held != nullptr) Key(held, false);
     XSync(display_, False);
 }
 

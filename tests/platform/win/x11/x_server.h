@@ -27,8 +27,9 @@ public:
     void Click(POINT at);
     // Types letters and digits, with shift for capitals.
     void Type(const std::string& text);
-    // Presses and lets go the key an X key symbol names ("Tab", "w"), with Ctrl held when asked.
-    void Press(const std::string& keysymName, bool control = false);
+    // Presses and lets go the key an X key symbol names ("Tab", "Escape", "Down"), with `held` (say
+    // "Control_L" or "Alt_L") down around it when given.
+    void Press(const std::string& keysymName, const char* held = nullptr);
     // What a window manager sends when the person closes the window.
     void RequestClose(::Window window);
 
