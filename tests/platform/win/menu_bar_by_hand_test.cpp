@@ -18,6 +18,8 @@ namespace {
 using namespace menu_test;
 
 // The log without its idle notices, which come once per turn of the loop.
+int Width(const RECT& r) { return r.right - r.left; }
+
 std::vector<std::string> WithoutIdle(const std::vector<std::string>& log) {
     std::vector<std::string> kept;
     std::copy_if(log.begin(), log.end(), std::back_inserter(kept),
@@ -217,6 +219,87 @@ TEST_F(MenuBarByHand, MovingAlongTheBarMovesTheOpenMenuFromTitleToTitle) {
         if (line.rfind("initmenupopup", 0) == 0) opened.push_back(line);
     EXPECT_EQ(opened, (std::vector<std::string>{"initmenupopup &File 0", "initmenupopup &Workgroup 1",
                                                 "initmenupopup &Member 2", "initmenupopup &Help 3"}));
+}
+
+// Counts the pixels of a colour in a rectangle of the screen.
+int CountOf(const layer::Picture& screen, const RECT& r, COLORREF colour) {
+    int count = 0;
+    for (int y = r.top; y < r.bottom; ++y)
+        for (int x = r.left; x < r.right; ++x) count += screen.At(x, y) == colour;
+    return count;
+}
+
+TEST_F(MenuBarByHand, ThePopupDrawsTheHighlightCheckMarksSeparatorsGreyAndAcceleratorTexts) {
+    CheckMenuItem(bar, kOpen, MF_BYCOMMAND | MF_CHECKED);
+    EnableMenuItem(bar, kRebuild, MF_BYCOMMAND | MF_GRAYED);
+    layer::Picture screen;
+    RECT popup{};
+    AtIdleNotices({[&] {
+        screen = layer::ScreenPicture();
+        GetWindowRect(OpenPopupWindow(), &popup);
+    }});
+    Chord({VK_MENU}, 'F');  // File opens on New, highlighted
+    Pump();
+    ASSERT_GT(screen.width, 0);
+    const int row = GetSystemMetrics(SM_CYMENU);
+    // The row below `rows` items and `separators` separators, inside the border.
+    auto rowRect = [&](int rows, int separators, int left, int right) {
+        const int top = popup.top + 1 + rows * row + separators * 8;
+        return RECT{left, top, right, top + row};
+    };
+    const int inLeft = popup.left + 1;
+    const int inRight = popup.right - 1;
+    const COLORREF text = GetSysColor(COLOR_MENUTEXT);
+
+    const RECT newRow = rowRect(0, 0, inLeft, inRight);
+    EXPECT_GT(CountOf(screen, newRow, GetSysColor(COLOR_HIGHLIGHT)), Width(newRow) * row / 2) << "New is highlighted";
+    EXPECT_GT(CountOf(screen, rowRect(1, 0, inLeft, inLeft + 14), text), 4) << "Open is checked";
+    EXPECT_EQ(CountOf(screen, rowRect(2, 1, inLeft, inLeft + 14), text), 0) << "Change Password is not";
+    const int separatorY = popup.top + 1 + 2 * row + 4;
+    EXPECT_EQ(CountOf(screen, RECT{inLeft, separatorY, inRight, separatorY + 1}, GetSysColor(COLOR_WINDOWFRAME)),
+              inRight - inLeft);
+    const RECT rebuild = rowRect(3, 1, inLeft, inRight);
+    EXPECT_GT(CountOf(screen, rebuild, GetSysColor(COLOR_GRAYTEXT)), 10) << "Rebuild is grey";
+    EXPECT_EQ(CountOf(screen, rebuild, text), 0);
+    // The accelerator texts' column, at the right.
+    const int accelLeft = inRight - 50;
+    EXPECT_GT(CountOf(screen, rowRect(5, 2, accelLeft, inRight), text), 10) << "Exit's Alt+F4";
+    EXPECT_EQ(CountOf(screen, rowRect(4, 1, accelLeft, inRight), text), 0) << "Purge has no accelerator text";
+}
+
+// The administration program's help mode: F1 seen down when the menu goes idle sets the mode and
+// posts Enter, so the menu closes on the item and its command arrives. The F1 goes through the
+// MSGF_MENU filter first.
+TEST_F(MenuBarByHand, F1OnAnItemGoesThroughTheMenuFilterAndTheProgramsIdleHelpMode) {
+    std::vector<std::string> filtered;
+    static std::vector<std::string>* seen = nullptr;
+    seen = &filtered;
+    HHOOK hook = SetWindowsHookEx(
+        WH_MSGFILTER,
+        [](int code, WPARAM, LPARAM lParam) -> LRESULT {
+            const MSG* msg = reinterpret_cast<const MSG*>(lParam);
+            if (code == MSGF_MENU && msg->message == WM_KEYDOWN) seen->push_back(std::to_string(msg->wParam));
+            return 0;
+        },
+        NULL, NULL);
+    bool helpMode = false;
+    g_program = [&](HWND hwnd, UINT msg, WPARAM wp, LPARAM) {
+        if (msg == WM_ENTERIDLE && wp == MSGF_MENU && GetKeyState(VK_F1) < 0 && !helpMode) {
+            helpMode = true;
+            PostMessage(hwnd, WM_KEYDOWN, VK_RETURN, 0);
+        }
+    };
+    Chord({VK_MENU}, 'F');
+    layer::input::PressKey(VK_DOWN);
+    layer::input::PressKey(VK_F1);
+    Pump();
+    UnhookWindowsHookEx(hook);
+    EXPECT_TRUE(helpMode);
+    EXPECT_EQ(filtered, (std::vector<std::string>{"40", "112", "13"}));
+    EXPECT_EQ(g_log.back(), "command 57601 menu");
+    std::vector<std::string> outcomes;
+    for (const layer::RecordedEvent& e : layer::RecordedOf("menu")) outcomes.push_back(e.caption);
+    EXPECT_EQ(outcomes, (std::vector<std::string>{"help", "chosen"}));
 }
 
 }  // namespace

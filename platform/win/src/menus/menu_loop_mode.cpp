@@ -60,6 +60,8 @@ void WorkMenu(OpenMenu& menu, const MSG& msg) {
     }
 }
 
+void TellIdle(const OpenMenu& menu) { SendMessage(menu.owner, WM_ENTERIDLE, MSGF_MENU, menu.owner.value()); }
+
 void RunQueued(OpenMenu& menu) {
     MSG msg;
     while (!menu.ended && PeekMessage(&msg, NULL, 0, 0, PM_REMOVE)) {
@@ -132,7 +134,7 @@ void SendInitMenuPopup(HWND owner, const ItemPlace& place) {
 void Idle(OpenMenu& menu) {
     RunQueued(menu);
     if (menu.ended) return;
-    SendMessage(menu.owner, WM_ENTERIDLE, MSGF_MENU, menu.owner.value());
+    TellIdle(menu);
     RunQueued(menu);
 }
 
@@ -169,9 +171,15 @@ void PressHelp(OpenMenu& menu, bool pressF1) {
     Record(menu, "help", menu.highlight ? ItemAt(*menu.highlight) : nullptr);
     // F1 stays down through an idle turn, so that a program reading GetKeyState(VK_F1) in its
     // WM_ENTERIDLE handler sees it pressed.
-    if (pressF1) layer::input::KeyDown(VK_F1);
-    Idle(menu);
-    if (pressF1) layer::input::KeyUp(VK_F1);
+    // The person's F1 is down already; its key-up may be queued behind it, so the owner hears of
+    // the idle menu before anything else is taken.
+    if (pressF1) {
+        layer::input::KeyDown(VK_F1);
+        Idle(menu);
+        layer::input::KeyUp(VK_F1);
+    } else {
+        TellIdle(menu);
+    }
     RunQueued(menu);
     menu.ended = true;
 }
