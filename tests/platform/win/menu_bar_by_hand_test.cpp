@@ -160,7 +160,8 @@ TEST_F(MenuBarByHand, APressOnATitleOpensItsPopupInAWindowBelowIt) {
     // Eight items, two of them separators, and the border.
     EXPECT_EQ(popup.bottom - popup.top, 6 * GetSystemMetrics(SM_CYMENU) + 2 * 8 + 2);
     EXPECT_EQ(WithoutIdle(g_log),
-              (std::vector<std::string>{"initmenu bar", "select &File in bar", "initmenupopup &File 0", "menu closed"}));
+              (std::vector<std::string>{"initmenu bar", "select &File in bar", "initmenupopup &File 0",
+                                        "menu closed"}));
     EXPECT_FALSE(OpenPopupWindow());
 }
 

@@ -121,7 +121,8 @@ OpenMenu* InnermostTracked() {
 
 OpenMenu* MenuShowing(HWND popupWindow) {
     auto& menus = MenusUp();
-    auto it = std::find_if(menus.begin(), menus.end(), [&](const OpenMenu* m) { return m->popupWindow == popupWindow; });
+    auto it = std::find_if(menus.begin(), menus.end(),
+                           [&](const OpenMenu* m) { return m->popupWindow == popupWindow; });
     return it == menus.end() ? nullptr : *it;
 }
 

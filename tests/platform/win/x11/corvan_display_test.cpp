@@ -102,4 +102,45 @@ TEST_F(CorvanDisplayTest, ShowsTheFrameOnTheDisplayAndEndsWhenItsWindowIsClosed)
     corvan_ = -1;
 }
 
+// The host's menu bar answers the person: a click on File and Alt+F open its pop-up over the
+// frame, Esc closes it and the frame is as before.
+TEST_F(CorvanDisplayTest, ItsMenuOpensByClickAndByAltLetterAndEscClosesIt) {
+    const layer::Picture expected = HeadlessScreen();
+    ASSERT_EQ(expected.width, kScreenWidth);
+    corvan_ = StartCorvan("display", {"--display"}, Server().DisplayName());
+    ASSERT_GT(corvan_, 0);
+    ::Window window = 0;
+    ASSERT_TRUE(PollUntil([&] { return (window = Server().FindWindow(kXWindowTitle)) != 0; })) << Output("display");
+    auto waitUntil = [&](bool sameAsFrame) {
+        layer::Picture shot;
+        PollUntil([&] {
+            shot = Server().Screenshot();
+            return (DifferingPixels(shot, expected) == 0) == sameAsFrame;
+        });
+        return shot;
+    };
+    ASSERT_EQ(DifferingPixels(waitUntil(true), expected), 0) << Output("display");
+    // Below the title, where the pop-up shows its text over the frame's empty client.
+    const RECT belowTitle{kFirstMenuItem.left, kFirstMenuItem.bottom + 4, kFirstMenuItem.left + 60,
+                          kFirstMenuItem.bottom + 30};
+
+    Server().Click(
+        POINT{(kFirstMenuItem.left + kFirstMenuItem.right) / 2, (kFirstMenuItem.top + kFirstMenuItem.bottom) / 2});
+    const layer::Picture open = waitUntil(false);
+    const std::string picture = testsupport::PicturePath("corvan_display_file_menu.png");
+    ASSERT_TRUE(layer::WritePicture(open, picture));
+    EXPECT_GT(PixelsOf(open, belowTitle, kMenuText), 0) << "no pop-up text below File; see " << picture;
+    Server().PressKey("Escape");
+    EXPECT_EQ(DifferingPixels(waitUntil(true), expected), 0);
+
+    Server().PressKey("f", "Alt_L");
+    EXPECT_GT(PixelsOf(waitUntil(false), belowTitle, kMenuText), 0);
+    Server().PressKey("Escape");
+    EXPECT_EQ(DifferingPixels(waitUntil(true), expected), 0);
+
+    Server().RequestClose(window);
+    EXPECT_EQ(x11test::WaitForExit(corvan_, kWaitMs), 0) << Output("display");
+    corvan_ = -1;
+}
+
 }  // namespace
