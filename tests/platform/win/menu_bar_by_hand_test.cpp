@@ -128,6 +128,30 @@ TEST_F(MenuBarByHand, KeysTakeTheBarMoveThroughItAndChooseOrClose) {
          {"initmenu bar", "select &File in bar", "initmenupopup &File 0", "select 57600 in &File",
           "select &Workgroup in bar", "initmenupopup &Workgroup 1", "select 40031 in &Workgroup", "menu closed"},
          "cancelled 0"},
+        {"Right on a pop-up item opens its pop-up beside it; Enter chooses there",
+         [] {
+             Chord({VK_MENU}, 'M');
+             layer::input::PressKey(VK_RIGHT);
+             layer::input::PressKey(VK_DOWN);
+             layer::input::PressKey(VK_RETURN);
+         },
+         {"initmenu bar", "select &Member in bar", "initmenupopup &Member 2", "select &Add in &Member",
+          "select &Add in &Member", "initmenupopup &Add 0", "select 40018 in &Add", "select 40019 in &Add",
+          "menu closed", "command 40019 menu"},
+         "chosen 40019"},
+        {"Left closes the inner pop-up and goes back to its item",
+         [] {
+             Chord({VK_MENU}, 'M');
+             layer::input::PressKey('A');
+             layer::input::PressKey(VK_LEFT);
+             layer::input::PressKey(VK_DOWN);
+             layer::input::PressKey(VK_RETURN);
+         },
+         {"initmenu bar", "select &Member in bar", "initmenupopup &Member 2", "select &Add in &Member",
+          "select &Add in &Member", "initmenupopup &Add 0", "select 40018 in &Add", "select &Add in &Member",
+          "select 40020 in &Member",
+          "menu closed", "command 40020 menu"},
+         "chosen 40020"},
         {"Alt with a letter no title has does nothing", [] { Chord({VK_MENU}, 'Q'); }, {}, ""},
     };
     for (const Case& c : cases) {
@@ -220,6 +244,27 @@ TEST_F(MenuBarByHand, MovingAlongTheBarMovesTheOpenMenuFromTitleToTitle) {
         if (line.rfind("initmenupopup", 0) == 0) opened.push_back(line);
     EXPECT_EQ(opened, (std::vector<std::string>{"initmenupopup &File 0", "initmenupopup &Workgroup 1",
                                                 "initmenupopup &Member 2", "initmenupopup &Help 3"}));
+}
+
+TEST_F(MenuBarByHand, TheMouseOpensAPopupItemsPopupBesideItAndChoosesThere) {
+    RECT member{};
+    RECT add{};
+    AtIdleNotices({[&] {
+                       GetWindowRect(OpenPopupWindow(), &member);
+                       layer::input::MouseMove(PopupRow(0, 0));
+                   },
+                   [&] {
+                       GetWindowRect(OpenPopupWindow(), &add);
+                       layer::input::Click(PopupRowPoint(add, 1, 0));
+                   }});
+    Chord({VK_MENU}, 'M');
+    Pump();
+    EXPECT_EQ(add.left, member.right - 1);
+    EXPECT_EQ(WithoutIdle(g_log),
+              (std::vector<std::string>{"initmenu bar", "select &Member in bar", "initmenupopup &Member 2",
+                                        "select &Add in &Member", "select &Add in &Member", "initmenupopup &Add 0",
+                                        "select 40019 in &Add", "menu closed", "command 40019 menu"}));
+    EXPECT_FALSE(OpenPopupWindow());
 }
 
 // Counts the pixels of a colour in a rectangle of the screen.

@@ -122,7 +122,10 @@ OpenMenu* InnermostTracked() {
 OpenMenu* MenuShowing(HWND popupWindow) {
     auto& menus = MenusUp();
     auto it = std::find_if(menus.begin(), menus.end(),
-                           [&](const OpenMenu* m) { return m->popupWindow == popupWindow; });
+                           [&](const OpenMenu* m) {
+                               return std::any_of(m->shown.begin(), m->shown.end(),
+                                                  [&](const OpenMenu::ShownPopup& p) { return p.window == popupWindow; });
+                           });
     return it == menus.end() ? nullptr : *it;
 }
 

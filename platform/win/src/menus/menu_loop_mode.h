@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "menus/menu_table.h"
 
@@ -17,10 +18,16 @@ struct OpenMenu {
     bool ended = false;
     UINT command = 0;                    // posted to the owner when the menu closes; 0 for none
     // Worked by the person's mouse and keys (a menu bar taken by a click, Alt or F10): the bar's
-    // title that is selected, and the window showing its pop-up while that is open.
+    // title that is selected, and the pop-ups open in windows of their own, the title's first,
+    // each further one opened from an item (`parent`) of the one before.
+    struct ShownPopup {
+        HMENU menu;
+        HWND window;
+        std::size_t parent = 0;
+    };
     bool byPerson = false;
     std::size_t title = 0;
-    HWND popupWindow;
+    std::vector<ShownPopup> shown;
     std::size_t inputsWorked = 0;  // key and mouse messages the menu has taken
 };
 

@@ -50,9 +50,8 @@ std::optional<std::size_t> ItemWithMnemonic(HMENU hmenu, char letter) {
     return std::nullopt;
 }
 
-HMENU OpenPopupMenu(const OpenMenu& menu) {
-    return menu.popupWindow ? GetSubMenu(menu.top, static_cast<int>(menu.title)) : HMENU();
-}
+// The innermost open pop-up, or null while only the bar is selected.
+HMENU InnermostPopup(const OpenMenu& menu) { return menu.shown.empty() ? HMENU() : menu.shown.back().menu; }
 
 void LightTitle(OpenMenu& menu, std::size_t title) {
     const int count = GetMenuItemCount(menu.top);
@@ -64,7 +63,7 @@ void LightTitle(OpenMenu& menu, std::size_t title) {
 
 // Selects a title with its pop-up closed.
 void SelectTitle(OpenMenu& menu, std::size_t title) {
-    ShutPopupWindow(menu);
+    ShutPopupWindows(menu, 0);
     menu.title = title;
     LightTitle(menu, title);
     Highlight(menu, ItemPlace{menu.top, title});
@@ -90,10 +89,22 @@ std::optional<std::size_t> HighlightIn(const OpenMenu& menu, HMENU popup) {
 
 void HighlightItem(OpenMenu& menu, HMENU popup, std::size_t position) {
     Highlight(menu, ItemPlace{popup, position});
-    RedrawPopupWindow(menu);
+    RedrawPopupWindows(menu);
 }
 
-// Opens a title's pop-up below it; by the keyboard, its first item is highlighted.
+// Opens the pop-up of an item (the bar's title at level 0, else an item of the pop-up one level
+// in) below the title or beside the item; by the keyboard, its first item is highlighted.
+void OpenItemPopup(OpenMenu& menu, const ItemPlace& place, POINT at, std::size_t level, bool byKeyboard) {
+    const MenuItem* item = ItemAt(place);
+    if (item == nullptr || !(item->flags & MF_POPUP)) return;
+    ShutPopupWindows(menu, level);
+    OpenPopup(menu, place);
+    if (menu.ended || !IsMenu(item->popup)) return;
+    ShowPopupWindow(menu, item->popup, at, place.position);
+    if (byKeyboard)
+        if (auto first = NextItem(item->popup, std::nullopt, 1)) HighlightItem(menu, item->popup, *first);
+}
+
 void OpenTitle(OpenMenu& menu, std::size_t title, bool byKeyboard) {
     const std::vector<RECT> titles = TitleRects(menu.owner);
     const MenuItem* item = ItemAt(ItemPlace{menu.top, title});
@@ -102,50 +113,77 @@ void OpenTitle(OpenMenu& menu, std::size_t title, bool byKeyboard) {
         SelectTitle(menu, title);
         return;
     }
-    ShutPopupWindow(menu);
+    ShutPopupWindows(menu, 0);
     menu.title = title;
     LightTitle(menu, title);
-    OpenPopup(menu, ItemPlace{menu.top, title});
-    if (menu.ended || !IsMenu(item->popup)) return;
-    ShowPopupWindow(menu, item->popup, POINT{titles[title].left, titles[title].bottom + 1});
-    if (byKeyboard)
-        if (auto first = NextItem(item->popup, std::nullopt, 1)) HighlightItem(menu, item->popup, *first);
+    OpenItemPopup(menu, ItemPlace{menu.top, title}, POINT{titles[title].left, titles[title].bottom + 1}, 0,
+                  byKeyboard);
 }
 
-// Chooses an item of the open pop-up; a pop-up item in it chooses nothing.
-void ChooseItem(OpenMenu& menu, HMENU popup, std::size_t position) {
+// Opens the pop-up of an item of the pop-up at `level`, beside the item.
+void OpenCascade(OpenMenu& menu, std::size_t level, std::size_t position, bool byKeyboard) {
+    const RECT r = PopupItemRect(menu, PopupItem{level, position});
+    OpenItemPopup(menu, ItemPlace{menu.shown[level].menu, position}, POINT{r.right, r.top - 1}, level + 1,
+                  byKeyboard);
+}
+
+bool IsPopupItem(HMENU menu, std::size_t position) {
+    const MenuItem* item = ItemAt(ItemPlace{menu, position});
+    return item != nullptr && (item->flags & MF_POPUP);
+}
+
+// Chooses an item of the innermost pop-up, or opens the pop-up that item holds.
+void ChooseItem(OpenMenu& menu, HMENU popup, std::size_t position, bool byKeyboard) {
     if (HighlightIn(menu, popup) != position) HighlightItem(menu, popup, position);
-    ChooseHighlighted(menu);
+    if (IsPopupItem(popup, position))
+        OpenCascade(menu, menu.shown.size() - 1, position, byKeyboard);
+    else
+        ChooseHighlighted(menu);
 }
 
 void MoveTitle(OpenMenu& menu, int step) {
     const int count = GetMenuItemCount(menu.top);
     if (count <= 0) return;
     const auto next = static_cast<std::size_t>(((static_cast<int>(menu.title) + step) % count + count) % count);
-    if (menu.popupWindow)
+    if (!menu.shown.empty())
         OpenTitle(menu, next, true);
     else
         SelectTitle(menu, next);
 }
 
 void Key(OpenMenu& menu, WPARAM key) {
-    const HMENU popup = OpenPopupMenu(menu);
+    const HMENU popup = InnermostPopup(menu);
+    const std::optional<std::size_t> lit = HighlightIn(menu, popup);
     switch (key) {
         case VK_ESCAPE: case VK_MENU: case VK_F10: Cancel(menu); return;
-        case VK_LEFT: MoveTitle(menu, -1); return;
-        case VK_RIGHT: MoveTitle(menu, 1); return;
+        case VK_LEFT:
+            if (menu.shown.size() > 1) {
+                // Back to the item that opened the innermost pop-up.
+                const std::size_t parent = menu.shown.back().parent;
+                ShutPopupWindows(menu, menu.shown.size() - 1);
+                HighlightItem(menu, menu.shown.back().menu, parent);
+            } else {
+                MoveTitle(menu, -1);
+            }
+            return;
+        case VK_RIGHT:
+            if (lit && IsPopupItem(popup, *lit))
+                OpenCascade(menu, menu.shown.size() - 1, *lit, true);
+            else
+                MoveTitle(menu, 1);
+            return;
         case VK_UP: case VK_DOWN:
             if (!popup) {
                 OpenTitle(menu, menu.title, true);
-            } else if (auto next = NextItem(popup, HighlightIn(menu, popup), key == VK_DOWN ? 1 : -1)) {
+            } else if (auto next = NextItem(popup, lit, key == VK_DOWN ? 1 : -1)) {
                 HighlightItem(menu, popup, *next);
             }
             return;
         case VK_RETURN:
             if (!popup)
                 OpenTitle(menu, menu.title, true);
-            else
-                ChooseHighlighted(menu);
+            else if (lit)
+                ChooseItem(menu, popup, *lit, true);
             return;
         case VK_F1: PressHelp(menu, false); return;
         default: break;
@@ -155,30 +193,49 @@ void Key(OpenMenu& menu, WPARAM key) {
     if (!popup) {
         if (auto title = ItemWithMnemonic(menu.top, letter)) OpenTitle(menu, *title, true);
     } else if (auto item = ItemWithMnemonic(popup, letter)) {
-        ChooseItem(menu, popup, *item);
+        ChooseItem(menu, popup, *item, true);
+    }
+}
+
+bool IsSeparator(const OpenMenu& menu, const PopupItem& at) {
+    return (ItemAt(ItemPlace{menu.shown[at.level].menu, at.position})->flags & MF_SEPARATOR) != 0;
+}
+
+// The mouse on an item: the pop-ups opened beyond its own close unless it opened them, it is
+// highlighted, and a pop-up item opens its pop-up.
+void PointAt(OpenMenu& menu, const PopupItem& at) {
+    if (at.level + 1 < menu.shown.size() && menu.shown[at.level + 1].parent != at.position)
+        ShutPopupWindows(menu, at.level + 1);
+    const HMENU popup = menu.shown[at.level].menu;
+    if (at.level + 1 == menu.shown.size()) {
+        if (HighlightIn(menu, popup) != at.position) HighlightItem(menu, popup, at.position);
+        if (IsPopupItem(popup, at.position)) OpenCascade(menu, at.level, at.position, false);
     }
 }
 
 void Mouse(OpenMenu& menu, const MSG& msg) {
-    const HMENU popup = OpenPopupMenu(menu);
     std::optional<std::size_t> title;
     const std::vector<RECT> titles = TitleRects(menu.owner);
     for (std::size_t i = 0; i < titles.size(); ++i)
         if (Inside(titles[i], msg.pt)) title = i;
-    const std::optional<std::size_t> item = PopupItemAt(menu, msg.pt);
+    const std::optional<PopupItem> item = PopupItemAt(menu, msg.pt);
+    const bool onItem = item && !IsSeparator(menu, *item);
     switch (msg.message) {
         case WM_MOUSEMOVE:
-            if (title && popup && *title != menu.title) OpenTitle(menu, *title, false);
-            else if (item && item != HighlightIn(menu, popup) && !(ItemAt({popup, *item})->flags & MF_SEPARATOR))
-                HighlightItem(menu, popup, *item);
+            if (title && !menu.shown.empty() && *title != menu.title) OpenTitle(menu, *title, false);
+            else if (onItem) PointAt(menu, *item);
             return;
         case WM_LBUTTONDOWN: case WM_LBUTTONDBLCLK: case WM_RBUTTONDOWN: case WM_RBUTTONDBLCLK:
             // A press on the open title closes the menu; on another title it opens that one.
-            if (title && !(popup && *title == menu.title)) OpenTitle(menu, *title, false);
+            if (title && !(!menu.shown.empty() && *title == menu.title)) OpenTitle(menu, *title, false);
             else if (!item) Cancel(menu);
             return;
         case WM_LBUTTONUP: case WM_RBUTTONUP:
-            if (item && !(ItemAt({popup, *item})->flags & MF_SEPARATOR)) ChooseItem(menu, popup, *item);
+            if (onItem) {
+                PointAt(menu, *item);
+                const HMENU popup = menu.shown[item->level].menu;
+                if (!IsPopupItem(popup, item->position)) ChooseItem(menu, popup, item->position, false);
+            }
             return;
         default: return;
     }
@@ -224,7 +281,7 @@ void TrackMenuBar(HWND owner, std::optional<POINT> click, char letter) {
         if (menu.ended || queue::HasInput() || queue::WaitForLiveUser()) continue;
         if (menu.inputsWorked == worked) Cancel(menu);
     }
-    ShutPopupWindow(menu);
+    ShutPopupWindows(menu, 0);
     if (IsWindow(owner)) {
         if (GetCapture() == owner) ReleaseCapture();
         LightTitle(menu, static_cast<std::size_t>(-1));

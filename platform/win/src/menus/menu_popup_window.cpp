@@ -9,11 +9,11 @@
 namespace layer::menus {
 namespace {
 
-// The pop-up the window shows, and the position highlighted in it.
-HMENU ShownMenu(const OpenMenu& menu) { return GetSubMenu(menu.top, static_cast<int>(menu.title)); }
-
-std::optional<std::size_t> HighlightIn(const OpenMenu& menu) {
-    if (!menu.highlight || menu.highlight->menu != ShownMenu(menu)) return std::nullopt;
+// The item drawn highlighted at a level: the menu's highlight in the innermost pop-up, the item
+// that opened the next one in the others.
+std::optional<std::size_t> LitAt(const OpenMenu& menu, std::size_t level) {
+    if (level + 1 < menu.shown.size()) return menu.shown[level + 1].parent;
+    if (!menu.highlight || menu.highlight->menu != menu.shown[level].menu) return std::nullopt;
     return menu.highlight->position;
 }
 
@@ -21,48 +21,67 @@ LRESULT CALLBACK PopupProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
     if (message != WM_PAINT) return DefWindowProc(hwnd, message, wParam, lParam);
     PAINTSTRUCT paint;
     HDC dc = BeginPaint(hwnd, &paint);
-    if (const OpenMenu* menu = MenuShowing(hwnd)) paint::PaintMenuPopup(dc, ShownMenu(*menu), HighlightIn(*menu));
+    if (const OpenMenu* menu = MenuShowing(hwnd))
+        for (std::size_t level = 0; level < menu->shown.size(); ++level)
+            if (menu->shown[level].window == hwnd) paint::PaintMenuPopup(dc, menu->shown[level].menu, LitAt(*menu, level));
     EndPaint(hwnd, &paint);
     return 0;
 }
 
 const controls::ControlClass registration{"MenuPopup", PopupProc, CS_SAVEBITS};
 
+paint::PopupLayout LayoutOf(const OpenMenu::ShownPopup& popup) {
+    HDC dc = GetDC(popup.window);
+    paint::PopupLayout layout = paint::LayOutPopup(dc, popup.menu);
+    ReleaseDC(popup.window, dc);
+    return layout;
+}
+
 }  // namespace
 
-void ShowPopupWindow(OpenMenu& menu, HMENU popup, POINT at) {
-    ShutPopupWindow(menu);
+void ShowPopupWindow(OpenMenu& menu, HMENU popup, POINT at, std::size_t parent) {
     HWND window = CreateWindow("MenuPopup", "", WS_POPUP, at.x, at.y, 1, 1, menu.owner, HMENU(), HINSTANCE(), nullptr);
     if (!window) return;
-    HDC dc = GetDC(window);
-    const SIZE size = paint::LayOutPopup(dc, popup).size;
-    ReleaseDC(window, dc);
-    menu.popupWindow = window;
+    const OpenMenu::ShownPopup shown{popup, window, parent};
+    menu.shown.push_back(shown);
+    const SIZE size = LayoutOf(shown).size;
     SetWindowPos(window, HWND_TOP, at.x, at.y, size.cx, size.cy, SWP_SHOWWINDOW | SWP_NOACTIVATE);
 }
 
-void ShutPopupWindow(OpenMenu& menu) {
-    if (!menu.popupWindow) return;
-    HWND window = menu.popupWindow;
-    menu.popupWindow = HWND();
-    DestroyWindow(window);
+void ShutPopupWindows(OpenMenu& menu, std::size_t level) {
+    while (menu.shown.size() > level) {
+        HWND window = menu.shown.back().window;
+        menu.shown.pop_back();
+        DestroyWindow(window);
+    }
+    RedrawPopupWindows(menu);
 }
 
-void RedrawPopupWindow(const OpenMenu& menu) {
-    if (menu.popupWindow) InvalidateRect(menu.popupWindow, nullptr, TRUE);
+void RedrawPopupWindows(const OpenMenu& menu) {
+    for (const OpenMenu::ShownPopup& popup : menu.shown) InvalidateRect(popup.window, nullptr, TRUE);
 }
 
-std::optional<std::size_t> PopupItemAt(const OpenMenu& menu, POINT screen) {
-    if (!menu.popupWindow) return std::nullopt;
-    ScreenToClient(menu.popupWindow, &screen);
-    HDC dc = GetDC(menu.popupWindow);
-    const paint::PopupLayout layout = paint::LayOutPopup(dc, ShownMenu(menu));
-    ReleaseDC(menu.popupWindow, dc);
-    for (std::size_t i = 0; i < layout.items.size(); ++i) {
-        const RECT& r = layout.items[i];
-        if (screen.x >= r.left && screen.x < r.right && screen.y >= r.top && screen.y < r.bottom) return i;
+std::optional<PopupItem> PopupItemAt(const OpenMenu& menu, POINT screen) {
+    for (std::size_t level = menu.shown.size(); level-- > 0;) {
+        POINT inside = screen;
+        ScreenToClient(menu.shown[level].window, &inside);
+        const paint::PopupLayout layout = LayoutOf(menu.shown[level]);
+        for (std::size_t i = 0; i < layout.items.size(); ++i) {
+            const RECT& r = layout.items[i];
+            if (inside.x >= r.left && inside.x < r.right && inside.y >= r.top && inside.y < r.bottom)
+                return PopupItem{level, i};
+        }
     }
     return std::nullopt;
+}
+
+RECT PopupItemRect(const OpenMenu& menu, const PopupItem& item) {
+    RECT r = LayoutOf(menu.shown[item.level]).items.at(item.position);
+    POINT topLeft{r.left, r.top};
+    POINT bottomRight{r.right, r.bottom};
+    ClientToScreen(menu.shown[item.level].window, &topLeft);
+    ClientToScreen(menu.shown[item.level].window, &bottomRight);
+    return RECT{topLeft.x, topLeft.y, bottomRight.x, bottomRight.y};
 }
 
 }  // namespace layer::menus
