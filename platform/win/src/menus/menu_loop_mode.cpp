@@ -121,11 +121,11 @@ OpenMenu* InnermostTracked() {
 
 OpenMenu* MenuShowing(HWND popupWindow) {
     auto& menus = MenusUp();
-    auto it = std::find_if(menus.begin(), menus.end(),
-                           [&](const OpenMenu* m) {
-                               return std::any_of(m->shown.begin(), m->shown.end(),
-                                                  [&](const OpenMenu::ShownPopup& p) { return p.window == popupWindow; });
-                           });
+    auto shows = [&](const OpenMenu* m) {
+        return std::any_of(m->shown.begin(), m->shown.end(),
+                           [&](const OpenMenu::ShownPopup& p) { return p.window == popupWindow; });
+    };
+    auto it = std::find_if(menus.begin(), menus.end(), shows);
     return it == menus.end() ? nullptr : *it;
 }
 

@@ -23,7 +23,8 @@ LRESULT CALLBACK PopupProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam
     HDC dc = BeginPaint(hwnd, &paint);
     if (const OpenMenu* menu = MenuShowing(hwnd))
         for (std::size_t level = 0; level < menu->shown.size(); ++level)
-            if (menu->shown[level].window == hwnd) paint::PaintMenuPopup(dc, menu->shown[level].menu, LitAt(*menu, level));
+            if (menu->shown[level].window == hwnd)
+                paint::PaintMenuPopup(dc, menu->shown[level].menu, LitAt(*menu, level));
     EndPaint(hwnd, &paint);
     return 0;
 }
