@@ -130,12 +130,12 @@ TEST_F(CorvanDisplayTest, ItsMenuOpensByClickAndByAltLetterAndEscClosesIt) {
     const std::string picture = testsupport::PicturePath("corvan_display_file_menu.png");
     ASSERT_TRUE(layer::WritePicture(open, picture));
     EXPECT_GT(PixelsOf(open, belowTitle, kMenuText), 0) << "no pop-up text below File; see " << picture;
-    Server().PressKey("Escape");
+    Server().Press("Escape");
     EXPECT_EQ(DifferingPixels(waitUntil(true), expected), 0);
 
-    Server().PressKey("f", "Alt_L");
+    Server().Press("f", "Alt_L");
     EXPECT_GT(PixelsOf(waitUntil(false), belowTitle, kMenuText), 0);
-    Server().PressKey("Escape");
+    Server().Press("Escape");
     EXPECT_EQ(DifferingPixels(waitUntil(true), expected), 0);
 
     Server().RequestClose(window);
