@@ -81,19 +81,15 @@ bool RegionsDiffer(const layer::Picture& a, const layer::Picture& b, const RECT&
     return false;
 }
 
-class X11DisplayTest : public x11test::XServerSuite {
+class X11DisplayTest : public x11test::DemoProgramSuite {
 protected:
+    X11DisplayTest() : DemoProgramSuite(X11_DEMO_PATH, "x11-display") {}
+
     void SetUp() override {
-        XServerSuite::SetUp();
-        if (!Ready()) return;
+        DemoProgramSuite::SetUp();
         const std::string name = testing::UnitTest::GetInstance()->current_test_info()->name();
-        outPath_ = scratch_ / "demo.out";
-        errPath_ = scratch_ / "demo.err";
         screenshotPath_ = testsupport::PicturePath("x11_display_" + name + ".png");
-        demo_ = x11test::StartProgram({X11_DEMO_PATH}, Server().DisplayName(), outPath_, errPath_);
-        ASSERT_GT(demo_, 0);
     }
-    void TearDown() override { x11test::Stop(demo_); }
 
     // Waits until the demonstration window is up and drawn, and gives it the keyboard.
     ::Window WaitForDemoWindow() {
@@ -105,20 +101,6 @@ protected:
         });
     }
 
-    // The screenshot once it shows the expected screen, or the last one taken when time ran out.
-    layer::Picture WaitForScreen(const layer::Picture& expected) {
-        layer::Picture shot;
-        PollUntil([&] {
-            shot = Server().Screenshot();
-            return DifferingPixels(shot, expected) == 0;
-        });
-        return shot;
-    }
-
-    pid_t demo_ = -1;
-    ScratchDirectory scratch_{"x11-display"};
-    std::string outPath_;
-    std::string errPath_;
     std::string screenshotPath_;
 };
 

@@ -59,32 +59,9 @@ HelpScreens ExpectedHelpScreens() {
     return screens;
 }
 
-class X11HelpDisplayTest : public x11test::XServerSuite {
+class X11HelpDisplayTest : public x11test::DemoProgramSuite {
 protected:
-    void SetUp() override {
-        XServerSuite::SetUp();
-        if (!Ready()) return;
-        outPath_ = scratch_ / "demo.out";
-        errPath_ = scratch_ / "demo.err";
-        demo_ = x11test::StartProgram({X11_HELP_DEMO_PATH}, Server().DisplayName(), outPath_, errPath_);
-        ASSERT_GT(demo_, 0);
-    }
-    void TearDown() override { x11test::Stop(demo_); }
-
-    // The screenshot once it shows the expected screen, or the last one taken when time ran out.
-    layer::Picture WaitForScreen(const layer::Picture& expected) {
-        layer::Picture shot;
-        PollUntil([&] {
-            shot = Server().Screenshot();
-            return DifferingPixels(shot, expected) == 0;
-        });
-        return shot;
-    }
-
-    pid_t demo_ = -1;
-    ScratchDirectory scratch_{"x11-help"};
-    std::string outPath_;
-    std::string errPath_;
+    X11HelpDisplayTest() : DemoProgramSuite(X11_HELP_DEMO_PATH, "x11-help") {}
 };
 
 TEST_F(X11HelpDisplayTest, FOneInADialogOpensTheHelpWindowAndEscClosesIt) {

@@ -58,36 +58,14 @@ layer::Picture ExpectedClosedScreen() {
     return shown;
 }
 
-class X11MenusTest : public x11test::XServerSuite {
+class X11MenusTest : public x11test::DemoProgramSuite {
 protected:
-    void SetUp() override {
-        XServerSuite::SetUp();
-        if (!Ready()) return;
-        outPath_ = scratch_ / "menus.out";
-        errPath_ = scratch_ / "menus.err";
-        demo_ = x11test::StartProgram({X11_MENU_DEMO_PATH}, Server().DisplayName(), outPath_, errPath_);
-        ASSERT_GT(demo_, 0);
-    }
-    void TearDown() override { x11test::Stop(demo_); }
+    X11MenusTest() : DemoProgramSuite(X11_MENU_DEMO_PATH, "x11-menus") {}
 
-    // The screenshot once it shows the expected screen, or the last one taken when time ran out.
-    layer::Picture WaitForScreen(const layer::Picture& expected) {
-        layer::Picture shot;
-        PollUntil([&] {
-            shot = Server().Screenshot();
-            return DifferingPixels(shot, expected) == 0;
-        });
-        return shot;
-    }
     std::string WaitForOutput(const std::string& expected) {
         return PollUntil([&] { return x11test::ReadFile(outPath_) == expected; }) ? expected
                                                                                    : x11test::ReadFile(outPath_);
     }
-
-    pid_t demo_ = -1;
-    ScratchDirectory scratch_{"x11-menus"};
-    std::string outPath_;
-    std::string errPath_;
 };
 
 TEST_F(X11MenusTest, MenusOpenByClickAndAltLetterChooseByClickAndEnterRefuseGreyAndCloseOnEsc) {

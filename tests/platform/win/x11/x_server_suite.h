@@ -9,6 +9,7 @@
 #include <string>
 #include <thread>
 
+#include "scratch_directory.h"
 #include "test_processes.h"
 #include "win/gdi_screen.h"
 #include "x_server.h"
@@ -66,6 +67,40 @@ private:
     inline static std::unique_ptr<XServer> server_;
     inline static std::string skipWhy_;
     inline static std::string startFailure_;
+};
+
+// A suite that starts one demonstration program on the X server for each test, with its standard
+// output and error in the test's scratch directory, and stops it after the test.
+class DemoProgramSuite : public XServerSuite {
+protected:
+    DemoProgramSuite(const char* program, const std::string& scratchPrefix)
+        : program_(program), scratch_(scratchPrefix) {}
+
+    void SetUp() override {
+        XServerSuite::SetUp();
+        if (!Ready()) return;
+        outPath_ = scratch_ / "demo.out";
+        errPath_ = scratch_ / "demo.err";
+        demo_ = StartProgram({program_}, Server().DisplayName(), outPath_, errPath_);
+        ASSERT_GT(demo_, 0);
+    }
+    void TearDown() override { Stop(demo_); }
+
+    // The screenshot once it shows the expected screen, or the last one taken when time ran out.
+    static layer::Picture WaitForScreen(const layer::Picture& expected) {
+        layer::Picture shot;
+        PollUntil([&] {
+            shot = Server().Screenshot();
+            return DifferingPixels(shot, expected) == 0;
+        });
+        return shot;
+    }
+
+    const char* program_;
+    ScratchDirectory scratch_;
+    pid_t demo_ = -1;
+    std::string outPath_;
+    std::string errPath_;
 };
 
 }  // namespace x11test
