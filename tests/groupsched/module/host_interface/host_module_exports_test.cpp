@@ -5,11 +5,14 @@
 #include <filesystem>
 #include <string>
 
+#include "groupsched/data/teamcal_ids.h"
 #include "host/kvhost.h"
 #include "scratch_home.h"
 #include "test_host.h"
 #include "win/help_topics.h"
+#include "win/paths.h"
 #include "win/recorder.h"
+#include "win/scripted_user.h"
 
 namespace {
 
@@ -26,7 +29,8 @@ constexpr Export kExports[] = {{1, "GETCOMPATIBILITYVERSION"}, {2, "OPENMODULE"}
                                {4, "CREATEMODULEWINDOW"},      {5, "GETMODULEINFO"},      {6, "GETMENUITEMSTRING"},
                                {7, "GETMENUTITLESTRING"},      {8, "MODULENOTIFICATIONPROC"},
                                {9, "GETICONHANDLE"},           {10, "GETMENUHANDLE"},     {11, "PROCESSMENUITEMHELP"},
-                               {101, "TIMERPROC"}};
+                               {16, "LOCATEWORKGROUPFILES"},   {30, "GETPATH"},           {31, "CONNECTTOWORKGROUP"},
+                               {32, "CREATENEWWORKGROUP"},     {33, "ENUMWORKGROUPS"},    {101, "TIMERPROC"}};
 
 class HostModule : public testing::Test {
 protected:
@@ -44,6 +48,42 @@ TEST_F(HostModule, EveryExportIsBoundByNameAndByOrdinal) {
         }
         EXPECT_EQ(GetProcAddress(host.Library(), "theApp"), nullptr) << "the application object stays inside";
         EXPECT_EQ(host.Version(), 17);
+    });
+}
+
+// The site-connection exports as a caller that bound them by ordinal reaches them: the chooser
+// of the module's own template, its Cancel in each export, and the two that do nothing.
+TEST_F(HostModule, TheSiteConnectionExportsAnswerThroughTheirOrdinals) {
+    InChild([&] {
+        TestHost host(home_.SettingsFile());
+        ASSERT_TRUE(host.Loaded());
+        using GetPath = int (*)(LPCSTR, LPSTR, BOOL, HWND);
+        using CreateNew = BOOL (*)(HWND, LPSTR);
+        using Locate = BOOL (*)(CWnd*);
+        using Unused = BOOL (*)();
+        auto bind = [&](WORD ordinal) { return GetProcAddress(host.Library(), MAKEINTRESOURCE(ordinal)); };
+        const auto getPath = reinterpret_cast<GetPath>(bind(30));
+        const auto createNew = reinterpret_cast<CreateNew>(bind(32));
+        const auto locate = reinterpret_cast<Locate>(bind(16));
+        ASSERT_TRUE(getPath && createNew && locate);
+        EXPECT_EQ(reinterpret_cast<Unused>(bind(31))(), 0);
+        EXPECT_EQ(reinterpret_cast<Unused>(bind(33))(), 0);
+
+        ASSERT_TRUE(layer::SetCurrentDirectory(home_.Root().string()));
+        char path[260] = "";
+        layer::script::ExpectFileDialog(IDD_WORKGROUP_DIRECTORY).Click(IDOK);
+        EXPECT_EQ(getPath("Pick", path, FALSE, host.Frame()), IDOK);
+        EXPECT_EQ(std::filesystem::path(path), home_.Root() / "") << "the directory with its separator";
+
+        char untouched[260] = "kept";
+        layer::script::ExpectFileDialog(IDD_WORKGROUP_DIRECTORY).Click(IDCANCEL);
+        EXPECT_EQ(getPath("Pick", untouched, FALSE, host.Frame()), IDCANCEL);
+        EXPECT_STREQ(untouched, "kept");
+        layer::script::ExpectFileDialog(IDD_WORKGROUP_DIRECTORY).Click(IDCANCEL);
+        EXPECT_EQ(createNew(host.Frame(), untouched), FALSE);
+        layer::script::ExpectFileDialog(IDD_WORKGROUP_DIRECTORY).Click(IDCANCEL);
+        EXPECT_EQ(locate(nullptr), TRUE) << "Cancel in Locate Group Files answers 1";
+        EXPECT_FALSE(std::filesystem::exists(home_.Root() / "WGSTATUS.FIL")) << "no site was made";
     });
 }
 
