@@ -5,6 +5,14 @@
 // Handles are 16-bit and never 0; 0 is the failure result of every opener, and closing 0 does
 // nothing. Operations that report a status give ACCESS_OK (0) on success and one of the other
 // ACCESS_ codes otherwise. Every call holds a lock on its own file for its duration only.
+//
+// Every change is all or nothing, even when the process making it is killed: a change runs
+// under the rollback journal of its file's directory (".access-journal" there), which keeps the
+// old contents of each part of a file before it is overwritten, and the size of each file before
+// it grows. A change that fails, or whose process dies, is put back from the journal: by the
+// change itself, or else by the next opener of a file of that directory, or the next change made
+// there, before either reads anything. A record and its keys change together through the keyed
+// record calls below, one operation over the data file and its key files.
 #pragma once
 
 #include "win/types.h"
@@ -88,6 +96,25 @@ int access_next_key(WORD handle, LONG* recordNumber, char* keyBuffer);
 int access_add_key(WORD handle, LONG* recordNumber, const char* key);
 // Ordinal 26: removes exactly the entry (key, *recordNumber).
 int access_delete_key(WORD handle, LONG* recordNumber, const char* key);
+
+// --- Records with their keys (by name only, no ordinal) ------------------------------------
+// One key of a record: the key file's handle (a file of the data file's directory) and the key.
+typedef struct {
+    WORD keyFile;
+    const char* key;
+} ACCESSKEY;
+// Each call is one operation: the record and every key change together or not at all; the
+// first failure puts everything back and is the result. Each key file learns the name of the
+// data file its entries name, for the checker.
+// Adds the record and an entry under its new number in each key file.
+int access_add_keyed_record(WORD dataFile, LONG* recordNumber, const void* record, const ACCESSKEY* keys,
+                            int keyCount);
+// Rewrites the record and moves its entries from the old keys to the new; an old entry already
+// gone and a new one already there count as done, so the call can be made again after a failure.
+int access_rewrite_keyed_record(WORD dataFile, LONG recordNumber, const void* record, const ACCESSKEY* oldKeys,
+                                int oldKeyCount, const ACCESSKEY* newKeys, int newKeyCount);
+// Deletes the record and its entries; a record or entry already gone counts as done.
+int access_delete_keyed_record(WORD dataFile, LONG recordNumber, const ACCESSKEY* keys, int keyCount);
 
 // --- Damage notices (by name only, no ordinal) ---------------------------------------------
 // The hook hears the system path of every file the engine finds damaged: a file refused at

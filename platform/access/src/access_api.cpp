@@ -4,6 +4,7 @@
 
 #include "damage_notice.h"
 #include "data_sets.h"
+#include "keyed_records.h"
 #include "open_files.h"
 #include "win/library.h"
 
@@ -151,6 +152,23 @@ int access_add_key(WORD handle, LONG* recordNumber, const char* key) {
 int access_delete_key(WORD handle, LONG* recordNumber, const char* key) {
     if (recordNumber == nullptr) return ACCESS_BAD_ARGUMENT;
     return OnKeyFile(handle, [&](engine::KeyFile& file) { return file.Delete(*recordNumber, key); });
+}
+
+int access_add_keyed_record(WORD dataFile, LONG* recordNumber, const void* record, const ACCESSKEY* keys,
+                            int keyCount) {
+    return Guarded(int{ACCESS_IO_ERROR},
+                   [&] { return engine::AddKeyedRecord(dataFile, recordNumber, record, keys, keyCount); });
+}
+
+int access_rewrite_keyed_record(WORD dataFile, LONG recordNumber, const void* record, const ACCESSKEY* oldKeys,
+                                int oldKeyCount, const ACCESSKEY* newKeys, int newKeyCount) {
+    return Guarded(int{ACCESS_IO_ERROR}, [&] {
+        return engine::RewriteKeyedRecord(dataFile, recordNumber, record, oldKeys, oldKeyCount, newKeys, newKeyCount);
+    });
+}
+
+int access_delete_keyed_record(WORD dataFile, LONG recordNumber, const ACCESSKEY* keys, int keyCount) {
+    return Guarded(int{ACCESS_IO_ERROR}, [&] { return engine::DeleteKeyedRecord(dataFile, recordNumber, keys, keyCount); });
 }
 
 ACCESSDAMAGEHOOK access_set_damage_hook(ACCESSDAMAGEHOOK hook) { return engine::SetDamageHook(hook); }

@@ -1,4 +1,4 @@
-// Data file operations, each under its own lock on the file.
+// Data file operations: changes under an operation, reads under a shared lock of their own.
 #include "data_file.h"
 
 #include <algorithm>
@@ -41,7 +41,7 @@ std::unique_ptr<DataFile> DataFile::Create(const std::string& path, WORD recordL
 }
 
 std::unique_ptr<DataFile> DataFile::Open(const std::string& path, WORD recordLength) {
-    if (path.empty() || !ValidLength(recordLength)) return nullptr;
+    if (path.empty() || !ValidLength(recordLength) || !RecoverDirectoryOf(path)) return nullptr;
     PosixFile file = PosixFile::OpenExisting(path);
     if (!file.IsOpen()) return nullptr;
     FileLock lock(file.fd(), LockMode::Shared);
@@ -55,7 +55,7 @@ std::unique_ptr<DataFile> DataFile::Open(const std::string& path, WORD recordLen
         NoticeDamage(path);
         return nullptr;
     }
-    return std::unique_ptr<DataFile>(new DataFile(std::move(file), recordLength));
+    return std::unique_ptr<DataFile>(new DataFile(std::move(file), path, recordLength));
 }
 
 std::optional<LONG> DataFile::CountHeld() const {
@@ -78,32 +78,45 @@ std::optional<DWORD> DataFile::FirstLong(LONG number) const {
     return first;
 }
 
-bool DataFile::WriteHeaderField(std::size_t offset, std::uint32_t value) const {
-    return file_.WriteAt(&value, sizeof value, static_cast<off_t>(offset));
+bool DataFile::WriteHeaderField(Operation& op, std::size_t offset, std::uint32_t value) const {
+    return op.Keep(file_, static_cast<off_t>(offset), sizeof value) &&
+           file_.WriteAt(&value, sizeof value, static_cast<off_t>(offset));
 }
 
 int DataFile::Add(const void* record, LONG* number) const {
+    Operation op(DirectoryOf(path_));
+    return Finish(op, AddIn(op, record, number));
+}
+
+int DataFile::AddIn(Operation& op, const void* record, LONG* number) const {
     if (record == nullptr || number == nullptr) return ACCESS_BAD_ARGUMENT;
-    FileLock lock(file_.fd(), LockMode::Exclusive);
-    if (!lock.held()) return ACCESS_IO_ERROR;
+    if (!op.Enter(file_, path_)) return ACCESS_IO_ERROR;
     std::optional<LONG> count = CountHeld();
     if (!count || *count < 1 || *count == 0x7FFFFFFF) return ACCESS_IO_ERROR;
     // A partial record left by a write that never finished is overwritten: records stay aligned.
-    if (!file_.WriteAt(record, recordLength_, OffsetOf(*count))) return ACCESS_IO_ERROR;
-    WriteHeaderField(offsetof(DataFileHeader, recordCount), static_cast<std::uint32_t>(*count + 1));
+    if (!op.Keep(file_, OffsetOf(*count), recordLength_) || !file_.WriteAt(record, recordLength_, OffsetOf(*count))) {
+        return ACCESS_IO_ERROR;
+    }
+    WriteHeaderField(op, offsetof(DataFileHeader, recordCount), static_cast<std::uint32_t>(*count + 1));
     *number = *count;
     return ACCESS_OK;
 }
 
 int DataFile::Rewrite(LONG number, const void* record) const {
+    Operation op(DirectoryOf(path_));
+    return Finish(op, RewriteIn(op, number, record));
+}
+
+int DataFile::RewriteIn(Operation& op, LONG number, const void* record) const {
     if (record == nullptr) return ACCESS_BAD_ARGUMENT;
-    FileLock lock(file_.fd(), LockMode::Exclusive);
-    if (!lock.held()) return ACCESS_IO_ERROR;
+    if (!op.Enter(file_, path_)) return ACCESS_IO_ERROR;
     if (int check = CheckNumber(number); check != ACCESS_OK) return check;
     std::optional<DWORD> first = FirstLong(number);
     if (!first) return ACCESS_IO_ERROR;
     if (*first == ACCESS_TOMBSTONE) return ACCESS_DELETED;
-    return file_.WriteAt(record, recordLength_, OffsetOf(number)) ? ACCESS_OK : ACCESS_IO_ERROR;
+    return op.Keep(file_, OffsetOf(number), recordLength_) && file_.WriteAt(record, recordLength_, OffsetOf(number))
+               ? ACCESS_OK
+               : ACCESS_IO_ERROR;
 }
 
 int DataFile::Read(LONG number, void* buffer) const {
@@ -115,17 +128,22 @@ int DataFile::Read(LONG number, void* buffer) const {
 }
 
 int DataFile::Delete(LONG number) const {
-    FileLock lock(file_.fd(), LockMode::Exclusive);
-    if (!lock.held()) return ACCESS_IO_ERROR;
+    Operation op(DirectoryOf(path_));
+    return Finish(op, DeleteIn(op, number));
+}
+
+int DataFile::DeleteIn(Operation& op, LONG number) const {
+    if (!op.Enter(file_, path_)) return ACCESS_IO_ERROR;
     if (int check = CheckNumber(number); check != ACCESS_OK) return check;
     std::optional<DWORD> first = FirstLong(number);
     if (!first) return ACCESS_IO_ERROR;
     if (*first == ACCESS_TOMBSTONE) return ACCESS_OK;
     DWORD tombstone = ACCESS_TOMBSTONE;
-    if (!file_.WriteAt(&tombstone, sizeof tombstone, OffsetOf(number))) return ACCESS_IO_ERROR;
+    if (!op.Keep(file_, OffsetOf(number), sizeof tombstone) ||
+        !file_.WriteAt(&tombstone, sizeof tombstone, OffsetOf(number))) return ACCESS_IO_ERROR;
     std::uint32_t deleted = 0;
     if (file_.ReadAt(&deleted, sizeof deleted, offsetof(DataFileHeader, deletedCount))) {
-        WriteHeaderField(offsetof(DataFileHeader, deletedCount), deleted + 1);
+        WriteHeaderField(op, offsetof(DataFileHeader, deletedCount), deleted + 1);
     }
     return ACCESS_OK;
 }
@@ -164,13 +182,16 @@ std::optional<std::uint32_t> DataFile::CountTombstones(LONG records) const {
 }
 
 bool DataFile::Rebuild() const {
-    FileLock lock(file_.fd(), LockMode::Exclusive);
-    std::optional<LONG> records = lock.held() ? CountHeld() : std::nullopt;
-    if (!records || *records < 1) return false;
+    Operation op(DirectoryOf(path_));
+    if (!op.Enter(file_, path_)) return false;
+    std::optional<LONG> records = CountHeld();
+    std::optional<off_t> size = file_.Size();
+    if (!records || *records < 1 || !size) return false;
     std::optional<std::uint32_t> deleted = CountTombstones(*records);
-    if (!deleted || !file_.Truncate(OffsetOf(*records))) return false;
+    const off_t end = OffsetOf(*records);
+    if (!deleted || !op.Keep(file_, end, static_cast<std::size_t>(*size - end)) || !file_.Truncate(end)) return false;
     std::vector<char> header = HeaderRecord(recordLength_, static_cast<std::uint32_t>(*records), *deleted);
-    return file_.WriteAt(header.data(), header.size(), 0);
+    return op.Keep(file_, 0, header.size()) && file_.WriteAt(header.data(), header.size(), 0) && op.Commit();
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 // A data file: fixed-length records, record i at byte i x record length, record 0 the header.
-// The record count comes from the file size; a trailing partial record does not count.
+// The record count comes from the file size; a trailing partial record does not count. Each
+// change is an operation of its own, or one step of an operation the caller runs (the ...In forms).
 #pragma once
 
 #include <cstddef>
@@ -8,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "operation.h"
 #include "posix_file.h"
 #include "win/types.h"
 
@@ -43,23 +45,31 @@ public:
     int Rewrite(LONG number, const void* record) const;
     int Read(LONG number, void* buffer) const;
     int Delete(LONG number) const;
+    int AddIn(Operation& op, const void* record, LONG* number) const;
+    int RewriteIn(Operation& op, LONG number, const void* record) const;
+    int DeleteIn(Operation& op, LONG number) const;
     // 0 when the size cannot be had.
     LONG Count() const;
     int ReadMany(LONG first, void* buffer, int count) const;
     bool Rebuild() const;
 
+    const std::string& path() const { return path_; }
+    WORD recordLength() const { return recordLength_; }
+
 private:
-    DataFile(PosixFile file, WORD recordLength) : file_(std::move(file)), recordLength_(recordLength) {}
+    DataFile(PosixFile file, std::string path, WORD recordLength)
+        : file_(std::move(file)), path_(std::move(path)), recordLength_(recordLength) {}
 
     std::optional<LONG> CountHeld() const;
     off_t OffsetOf(LONG number) const { return static_cast<off_t>(number) * recordLength_; }
     // ACCESS_OK when number names a record after the header.
     int CheckNumber(LONG number) const;
     std::optional<DWORD> FirstLong(LONG number) const;
-    bool WriteHeaderField(std::size_t offset, std::uint32_t value) const;
+    bool WriteHeaderField(Operation& op, std::size_t offset, std::uint32_t value) const;
     std::optional<std::uint32_t> CountTombstones(LONG records) const;
 
     PosixFile file_;
+    std::string path_;
     WORD recordLength_;
 };
 

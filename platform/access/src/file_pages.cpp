@@ -46,6 +46,11 @@ bool FilePages::Read(std::uint32_t page, PageBytes& out) {
 }
 
 bool FilePages::Write(std::uint32_t page, const PageBytes& bytes) {
+    const off_t offset = static_cast<off_t>(page) * kPageSize;
+    if (op_ != nullptr && !op_->Keep(file_, offset, kPageSize)) {
+        Forget();
+        return false;
+    }
     if (!file_.WriteAt(bytes.data(), bytes.size(), static_cast<off_t>(page) * kPageSize)) {
         Forget();
         return false;

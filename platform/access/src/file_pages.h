@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "key_tree.h"
+#include "operation.h"
 #include "posix_file.h"
 
 namespace engine {
@@ -21,6 +22,8 @@ public:
     // After this handle's own change: the kept pages are what it wrote, now under the new counter.
     void Advance(std::uint64_t changeCounter) { counter_ = changeCounter; }
     void Forget();
+    // While set, each page's old contents go to the operation before the page is written.
+    void KeepFor(Operation* op) { op_ = op; }
 
     bool Read(std::uint32_t page, PageBytes& out) override;
     bool Write(std::uint32_t page, const PageBytes& bytes) override;
@@ -30,6 +33,7 @@ private:
     void Keep(std::uint32_t page, const PageBytes& bytes);
 
     const PosixFile& file_;
+    Operation* op_ = nullptr;
     bool synced_ = false;
     std::uint64_t counter_ = 0;
     std::unordered_map<std::uint32_t, PageBytes> internal_;

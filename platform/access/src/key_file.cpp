@@ -1,4 +1,4 @@
-// Key file operations, each under its own lock on the file.
+// Key file operations: changes under an operation, searches under a shared lock of their own.
 #include "key_file.h"
 
 #include <cstring>
@@ -38,7 +38,7 @@ std::unique_ptr<KeyFile> KeyFile::Create(const std::string& path, std::uint16_t 
 }
 
 std::unique_ptr<KeyFile> KeyFile::Open(const std::string& path, std::uint16_t keyLength) {
-    if (path.empty() || !ValidKeyLength(keyLength)) return nullptr;
+    if (path.empty() || !ValidKeyLength(keyLength) || !RecoverDirectoryOf(path)) return nullptr;
     PosixFile file = PosixFile::OpenExisting(path);
     if (!file.IsOpen()) return nullptr;
     std::unique_ptr<KeyFile> keyFile(new KeyFile(std::move(file), path, keyLength));
@@ -117,17 +117,26 @@ int KeyFile::Next(LONG* number, char* keyBuffer) {
 }
 
 template <class Change>
-int KeyFile::Modify(Change change) {
-    FileLock lock(file_.fd(), LockMode::Exclusive);
-    if (!lock.held()) return ACCESS_IO_ERROR;
+int KeyFile::ModifyIn(Operation& op, const std::string& dataFile, Change change) {
+    if (!op.Enter(file_, path_)) return ACCESS_IO_ERROR;
     KeyFileHeader header;
     if (int r = Checked(ReadHeader(&header)); r != ACCESS_OK) return r;
     if (damaged_) return ACCESS_DAMAGED;
+    op.OnRollBack([this] {
+        pages_.Forget();
+        indexedFile_.clear();
+    });
+    if (!dataFile.empty()) {
+        if (int r = NoteIndexedFile(op, dataFile); r != ACCESS_OK) return r;
+    }
     TreeShape shape = ShapeOf(header);
     KeyTree tree(pages_, shape);
-    if (int r = Checked(change(tree, header.keyFlag)); r != ACCESS_OK) return r;
+    pages_.KeepFor(&op);
+    int r = Checked(change(tree, header.keyFlag));
+    pages_.KeepFor(nullptr);
+    if (r != ACCESS_OK) return r;
     RecordChange(header, shape);
-    if (!file_.WriteAt(&header, sizeof header, 0)) {
+    if (!op.Keep(file_, 0, sizeof header) || !file_.WriteAt(&header, sizeof header, 0)) {
         pages_.Forget();
         return ACCESS_IO_ERROR;
     }
@@ -135,16 +144,53 @@ int KeyFile::Modify(Change change) {
     return ACCESS_OK;
 }
 
+int KeyFile::NoteIndexedFile(Operation& op, const std::string& dataFile) {
+    if (dataFile == indexedFile_) return ACCESS_OK;
+    char stored[kIndexedFileSize] = {};
+    if (!file_.ReadAt(stored, sizeof stored, kIndexedFileOffset)) return ACCESS_IO_ERROR;
+    std::string named(stored, strnlen(stored, sizeof stored));
+    if (named != dataFile) {
+        if (dataFile.size() >= sizeof stored) return ACCESS_BAD_ARGUMENT;
+        char wanted[kIndexedFileSize] = {};
+        std::memcpy(wanted, dataFile.data(), dataFile.size());
+        if (!op.Keep(file_, kIndexedFileOffset, sizeof wanted) ||
+            !file_.WriteAt(wanted, sizeof wanted, kIndexedFileOffset)) return ACCESS_IO_ERROR;
+    }
+    indexedFile_ = dataFile;
+    return ACCESS_OK;
+}
+
 int KeyFile::Add(LONG number, const char* key) {
-    if (key == nullptr) return ACCESS_BAD_ARGUMENT;
-    Entry entry{PaddedKey(key, keyLength_), static_cast<std::uint32_t>(number)};
-    return Modify([&](KeyTree& tree, std::uint16_t keyFlag) { return tree.Insert(entry, keyFlag == 0); });
+    Operation op(DirectoryOf(path_));
+    return Finish(op, AddIn(op, number, key, {}, false));
 }
 
 int KeyFile::Delete(LONG number, const char* key) {
+    Operation op(DirectoryOf(path_));
+    return Finish(op, DeleteIn(op, number, key, {}, false));
+}
+
+int KeyFile::AddIn(Operation& op, LONG number, const char* key, const std::string& dataFile, bool presentIsDone) {
     if (key == nullptr) return ACCESS_BAD_ARGUMENT;
     Entry entry{PaddedKey(key, keyLength_), static_cast<std::uint32_t>(number)};
-    return Modify([&](KeyTree& tree, std::uint16_t) { return tree.Erase(entry); });
+    return ModifyIn(op, dataFile, [&](KeyTree& tree, std::uint16_t keyFlag) -> int {
+        if (presentIsDone) {
+            Position found;
+            int r = tree.LowerBound(entry, &found);
+            if (r == ACCESS_OK && found.entry == entry) return ACCESS_OK;
+            if (r != ACCESS_OK && r != ACCESS_NOT_FOUND) return r;
+        }
+        return tree.Insert(entry, keyFlag == 0);
+    });
+}
+
+int KeyFile::DeleteIn(Operation& op, LONG number, const char* key, const std::string& dataFile, bool absentIsDone) {
+    if (key == nullptr) return ACCESS_BAD_ARGUMENT;
+    Entry entry{PaddedKey(key, keyLength_), static_cast<std::uint32_t>(number)};
+    return ModifyIn(op, dataFile, [&](KeyTree& tree, std::uint16_t) -> int {
+        int r = tree.Erase(entry);
+        return r == ACCESS_NOT_FOUND && absentIsDone ? ACCESS_OK : r;
+    });
 }
 
 }  // namespace engine

@@ -1,4 +1,5 @@
-// A key file: the B+tree of (key, record number) entries, and this handle's cursor.
+// A key file: the B+tree of (key, record number) entries, and this handle's cursor. Each change
+// is an operation of its own, or one step of an operation the caller runs (the ...In forms).
 #pragma once
 
 #include <cstdint>
@@ -7,6 +8,7 @@
 
 #include "file_pages.h"
 #include "key_tree.h"
+#include "operation.h"
 #include "posix_file.h"
 #include "win/types.h"
 
@@ -24,6 +26,12 @@ public:
     int Next(LONG* number, char* keyBuffer);
     int Add(LONG number, const char* key);
     int Delete(LONG number, const char* key);
+    // Steps of a record's operation; they also note the record's data file (its name) in the
+    // key file. An entry already there (Add) or already gone (Delete) counts as done when asked.
+    int AddIn(Operation& op, LONG number, const char* key, const std::string& dataFile, bool presentIsDone);
+    int DeleteIn(Operation& op, LONG number, const char* key, const std::string& dataFile, bool absentIsDone);
+
+    const std::string& path() const { return path_; }
 
 private:
     // The last entry found or returned, and the change counter of the file when it was.
@@ -44,15 +52,18 @@ private:
     // Runs a search under a shared lock; on success the cursor moves to the entry found.
     template <class Search>
     int Locate(LONG* number, char* keyBuffer, Search search);
-    // Runs a change under an exclusive lock and ends it by writing the header.
+    // Runs a change as a step of the operation and ends it by writing the header.
     template <class Change>
-    int Modify(Change change);
+    int ModifyIn(Operation& op, const std::string& dataFile, Change change);
+    int NoteIndexedFile(Operation& op, const std::string& dataFile);
 
     PosixFile file_;
     std::string path_;
     std::uint16_t keyLength_;
     FilePages pages_;
     Cursor cursor_;
+    // The data file name last read from or written to the file.
+    std::string indexedFile_;
     // Set once a call found the file damaged: no change is made through the handle after that.
     bool damaged_ = false;
 };

@@ -48,6 +48,11 @@ struct NodeHeader {
     std::uint32_t link;
 };
 #pragma pack(pop)
+// After the header on page 0: the name of the data file whose records the entries name, in the
+// key file's own directory, NUL-padded; all zero when no operation has told it yet (files made
+// before it was kept read that way).
+constexpr std::size_t kIndexedFileOffset = 40;
+constexpr std::size_t kIndexedFileSize = 64;
 static_assert(sizeof(KeyFileHeader) == 40);
 static_assert(offsetof(KeyFileHeader, root) == 12);
 static_assert(offsetof(KeyFileHeader, changeCounter) == 32);

@@ -32,10 +32,10 @@ int PosixFile::Release() {
     return fd;
 }
 
-bool PosixFile::ReadAt(void* buffer, std::size_t size, off_t offset) const {
+bool ReadFully(int fd, void* buffer, std::size_t size, off_t offset) {
     auto* out = static_cast<char*>(buffer);
     while (size > 0) {
-        ssize_t n = pread(fd_, out, size, offset);
+        ssize_t n = pread(fd, out, size, offset);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) return false;
         out += n;
@@ -45,10 +45,10 @@ bool PosixFile::ReadAt(void* buffer, std::size_t size, off_t offset) const {
     return true;
 }
 
-bool PosixFile::WriteAt(const void* buffer, std::size_t size, off_t offset) const {
+bool WriteFully(int fd, const void* buffer, std::size_t size, off_t offset) {
     const auto* in = static_cast<const char*>(buffer);
     while (size > 0) {
-        ssize_t n = pwrite(fd_, in, size, offset);
+        ssize_t n = pwrite(fd, in, size, offset);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) return false;
         in += n;
@@ -58,18 +58,26 @@ bool PosixFile::WriteAt(const void* buffer, std::size_t size, off_t offset) cons
     return true;
 }
 
+bool TruncateTo(int fd, off_t size) {
+    while (ftruncate(fd, size) != 0) {
+        if (errno != EINTR) return false;
+    }
+    return true;
+}
+
+bool PosixFile::ReadAt(void* buffer, std::size_t size, off_t offset) const { return ReadFully(fd_, buffer, size, offset); }
+
+bool PosixFile::WriteAt(const void* buffer, std::size_t size, off_t offset) const {
+    return WriteFully(fd_, buffer, size, offset);
+}
+
 std::optional<off_t> PosixFile::Size() const {
     struct stat st {};
     if (fstat(fd_, &st) != 0) return std::nullopt;
     return st.st_size;
 }
 
-bool PosixFile::Truncate(off_t size) const {
-    while (ftruncate(fd_, size) != 0) {
-        if (errno != EINTR) return false;
-    }
-    return true;
-}
+bool PosixFile::Truncate(off_t size) const { return TruncateTo(fd_, size); }
 
 namespace {
 

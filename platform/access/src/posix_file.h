@@ -36,6 +36,11 @@ private:
     int fd_ = -1;
 };
 
+// The same whole-buffer reads and writes on a bare descriptor, and its truncation.
+bool ReadFully(int fd, void* buffer, std::size_t size, off_t offset);
+bool WriteFully(int fd, const void* buffer, std::size_t size, off_t offset);
+bool TruncateTo(int fd, off_t size);
+
 // Makes the file at path with the given first bytes so that no other process ever sees it
 // without them: the bytes go into a fresh temporary file beside it, which is then linked to the
 // name; linking fails when the name exists, so a file that appeared meanwhile is never touched.

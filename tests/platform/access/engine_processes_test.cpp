@@ -1,4 +1,5 @@
 // Several processes on one file, as several users on one site: real processes, one directory.
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include "child_process.h"
@@ -207,8 +208,11 @@ TEST(EngineProcesses, ProcessesCreatingOneFileAtOnceAllGetTheSameFile) {
     for (int i = 0; i < kProcesses; ++i) EXPECT_EQ(walked[i], KeyEntry("k", i + 1));
     access_close_key_file(k);
     access_close_data_file(d);
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), std::filesystem::directory_iterator()), 2)
-        << "no temporary file left behind";
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path())) names.push_back(entry.path().filename());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{".access-journal", "wgreques.fil", "wgreques.k1"}))
+        << "no temporary file left behind, and the directory's journal";
 }
 
 // Takes or drops an OFD lock over the whole file from outside the engine; true when done.

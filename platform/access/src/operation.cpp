@@ -1,0 +1,283 @@
+// Operations under a directory's rollback journal, and the roll-back of one left unfinished.
+#include "operation.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstring>
+#include <map>
+#include <optional>
+
+#include "host/access.h"
+#include "journal_format.h"
+#include "win/layer.h"
+
+namespace engine {
+namespace {
+
+// The journal of each directory this process used, opened once. A forked child opens its own:
+// an inherited descriptor shares its locks with the parent.
+struct JournalFile {
+    PosixFile file;
+    pid_t owner = 0;
+};
+
+std::map<std::string, JournalFile>& Journals() {
+    static std::map<std::string, JournalFile> journals;
+    return journals;
+}
+
+const layer::ResetPart reset{[] { Journals().clear(); }};
+
+// The journal's descriptor, -1 when it is missing (and not to be made) or cannot be opened.
+int JournalOf(const std::string& directory, bool make) {
+    JournalFile& journal = Journals()[directory];
+    if (journal.file.IsOpen() && journal.owner == getpid()) return journal.file.fd();
+    const std::string path = directory + "/" + kJournalName;
+    journal.file = PosixFile(open(path.c_str(), O_RDWR | O_CLOEXEC | (make ? O_CREAT : 0), 0666));
+    journal.owner = getpid();
+    return journal.file.fd();
+}
+
+JournalHeader EmptyHeader() {
+    JournalHeader header{};
+    std::memcpy(header.magic, kJournalMagic, sizeof header.magic);
+    header.version = kJournalVersion;
+    return header;
+}
+
+// The header; a journal too short to hold one (just made) reads as an empty one.
+std::optional<JournalHeader> ReadHeader(int journal) {
+    JournalHeader header{};
+    ssize_t n = pread(journal, &header, sizeof header, 0);
+    if (n == 0) return EmptyHeader();
+    if (n != static_cast<ssize_t>(sizeof header) || std::memcmp(header.magic, kJournalMagic, 4) != 0 ||
+        header.version != kJournalVersion) return std::nullopt;
+    return header;
+}
+
+// True when the first entry belongs to the operation after the last finished one.
+bool Unfinished(int journal, const JournalHeader& header) {
+    JournalEntryHeader first{};
+    return ReadFully(journal, &first, sizeof first, kJournalEntriesStart) &&
+           std::memcmp(first.magic, kJournalEntryMagic, 4) == 0 && first.operation == header.finished + 1;
+}
+
+bool WriteHeader(int journal, const JournalHeader& header) {
+    return WriteFully(journal, &header, sizeof header, 0);
+}
+
+bool NameIsPlain(const std::string& name) {
+    return !name.empty() && name != "." && name != ".." && name.find('/') == std::string::npos;
+}
+
+struct JournalEntry {
+    JournalEntryHeader header;
+    std::string name;
+    std::vector<char> bytes;
+};
+
+// The entries of the operation, in the order written, up to the first that is torn or damaged
+// (a writer killed while appending it had not yet touched what it describes).
+std::vector<JournalEntry> ReadEntries(int journal, std::uint64_t operation) {
+    std::vector<JournalEntry> entries;
+    off_t at = kJournalEntriesStart;
+    for (;;) {
+        JournalEntry entry;
+        if (!ReadFully(journal, &entry.header, sizeof entry.header, at)) break;
+        const JournalEntryHeader& h = entry.header;
+        if (std::memcmp(h.magic, kJournalEntryMagic, 4) != 0 || h.operation != operation ||
+            h.nameLength > kMaxJournalName || h.length > kMaxJournalBytes ||
+            (h.kind != kJournalSize && h.kind != kJournalBytes)) break;
+        entry.name.resize(h.nameLength);
+        entry.bytes.resize(h.length);
+        std::uint32_t stored = 0;
+        off_t data = at + static_cast<off_t>(sizeof h);
+        if (!ReadFully(journal, entry.name.data(), h.nameLength, data) ||
+            !ReadFully(journal, entry.bytes.data(), h.length, data + h.nameLength) ||
+            !ReadFully(journal, &stored, sizeof stored, data + h.nameLength + h.length)) break;
+        std::uint32_t sum = JournalChecksum(&h, sizeof h);
+        sum = JournalChecksum(entry.name.data(), entry.name.size(), sum);
+        sum = JournalChecksum(entry.bytes.data(), entry.bytes.size(), sum);
+        if (sum != stored || !NameIsPlain(entry.name)) break;
+        at = data + h.nameLength + h.length + static_cast<off_t>(sizeof stored);
+        entries.push_back(std::move(entry));
+    }
+    return entries;
+}
+
+// Puts back every file the active operation touched, newest entry first, and marks the journal
+// empty. fdFor gives the descriptor of a named file (-1: the file is gone, nothing to put back).
+template <class FdFor>
+bool RollBackUnfinished(int journal, const JournalHeader& header, FdFor fdFor) {
+    std::vector<JournalEntry> entries = ReadEntries(journal, header.finished + 1);
+    bool done = true;
+    for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
+        int fd = fdFor(it->name);
+        if (fd < 0) continue;
+        const off_t offset = static_cast<off_t>(it->header.offset);
+        if (it->header.kind == kJournalBytes) {
+            done = WriteFully(fd, it->bytes.data(), it->bytes.size(), offset) && done;
+        } else {
+            done = TruncateTo(fd, offset) && done;
+        }
+    }
+    if (!done) return false;
+    JournalHeader ended = header;
+    ++ended.finished;
+    return WriteHeader(journal, ended);
+}
+
+// Rolls back a dead writer's operation; the caller holds the journal's lock and nothing else.
+// The header as it is afterwards.
+std::optional<JournalHeader> RollBackDead(int journal, const std::string& directory) {
+    std::optional<JournalHeader> header = ReadHeader(journal);
+    if (!header || !Unfinished(journal, *header)) return header;
+    std::map<std::string, std::pair<PosixFile, std::unique_ptr<FileLock>>> files;
+    bool done = RollBackUnfinished(journal, *header, [&](const std::string& name) {
+        auto it = files.find(name);
+        if (it == files.end()) {
+            PosixFile file = PosixFile::OpenExisting(directory + "/" + name);
+            std::unique_ptr<FileLock> lock;
+            if (file.IsOpen()) lock = std::make_unique<FileLock>(file.fd(), LockMode::Exclusive);
+            it = files.emplace(name, std::make_pair(std::move(file), std::move(lock))).first;
+        }
+        return it->second.second && it->second.second->held() ? it->second.first.fd() : -1;
+    });
+    if (!done) return std::nullopt;
+    ++header->finished;
+    return header;
+}
+
+}  // namespace
+
+std::string DirectoryOf(const std::string& path) {
+    std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? std::string("/") : path.substr(0, slash);
+}
+
+std::string NameOf(const std::string& path) {
+    std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+int Finish(Operation& op, int result) {
+    if (result != ACCESS_OK) return result;
+    return op.Commit() ? ACCESS_OK : ACCESS_IO_ERROR;
+}
+
+bool RecoverDirectoryOf(const std::string& path) {
+    const std::string directory = DirectoryOf(path);
+    int journal = JournalOf(directory, false);
+    if (journal < 0) return true;
+    std::optional<JournalHeader> header = ReadHeader(journal);
+    if (header && !Unfinished(journal, *header)) return true;
+    // Under way in a live writer (who will end it) or left by a dead one: the lock tells.
+    FileLock lock(journal, LockMode::Exclusive);
+    return lock.held() && RollBackDead(journal, directory).has_value();
+}
+
+Operation::Operation(const std::string& directory) : directory_(directory) {
+    journal_ = JournalOf(directory_, true);
+    if (journal_ < 0) return;
+    journalLock_ = std::make_unique<FileLock>(journal_, LockMode::Exclusive);
+    if (!journalLock_->held()) return;
+    std::optional<JournalHeader> header = RollBackDead(journal_, directory_);
+    if (!header) return;
+    header_ = *header;
+    ok_ = true;
+}
+
+Operation::~Operation() {
+    if (open_) RollBack();
+}
+
+Operation::Member* Operation::Find(int fd) {
+    for (Member& m : members_) {
+        if (m.fd == fd) return &m;
+    }
+    return nullptr;
+}
+
+bool Operation::Append(std::uint32_t kind, const std::string& name, std::uint64_t offset, const void* bytes,
+                       std::size_t length) {
+    if (!open_) {
+        end_ = kJournalEntriesStart;
+        open_ = true;
+    }
+    JournalEntryHeader h{};
+    std::memcpy(h.magic, kJournalEntryMagic, sizeof h.magic);
+    h.kind = kind;
+    h.operation = header_.finished + 1;
+    h.offset = offset;
+    h.length = static_cast<std::uint32_t>(length);
+    h.nameLength = static_cast<std::uint16_t>(name.size());
+    std::vector<char> entry(sizeof h + name.size() + length + sizeof(std::uint32_t));
+    std::memcpy(entry.data(), &h, sizeof h);
+    std::memcpy(entry.data() + sizeof h, name.data(), name.size());
+    if (length > 0) std::memcpy(entry.data() + sizeof h + name.size(), bytes, length);
+    std::uint32_t sum = JournalChecksum(entry.data(), entry.size() - sizeof sum);
+    std::memcpy(entry.data() + entry.size() - sizeof sum, &sum, sizeof sum);
+    if (!WriteFully(journal_, entry.data(), entry.size(), end_)) return false;
+    end_ += static_cast<off_t>(entry.size());
+    return true;
+}
+
+bool Operation::Enter(const PosixFile& file, const std::string& path) {
+    if (!ok_) return false;
+    if (Find(file.fd()) != nullptr) return true;
+    const std::string name = NameOf(path);
+    if (DirectoryOf(path) != directory_ || !NameIsPlain(name) || name.size() > kMaxJournalName) return false;
+    struct stat st {};
+    if (fstat(file.fd(), &st) != 0) return false;
+    for (Member& m : members_) {
+        // Another handle of a file already entered: its lock and size are had already.
+        if (m.device == st.st_dev && m.inode == st.st_ino) {
+            members_.push_back(Member{file.fd(), st.st_dev, st.st_ino, m.name, m.size, nullptr});
+            return true;
+        }
+    }
+    auto lock = std::make_unique<FileLock>(file.fd(), LockMode::Exclusive);
+    if (!lock->held() || fstat(file.fd(), &st) != 0) return false;
+    if (!Append(kJournalSize, name, static_cast<std::uint64_t>(st.st_size), nullptr, 0)) return false;
+    members_.push_back(Member{file.fd(), st.st_dev, st.st_ino, name, st.st_size, std::move(lock)});
+    return true;
+}
+
+bool Operation::Keep(const PosixFile& file, off_t offset, std::size_t length) {
+    const Member* member = Find(file.fd());
+    if (member == nullptr || length > kMaxJournalBytes) return false;
+    if (offset >= member->size) return true;
+    length = static_cast<std::size_t>(std::min<off_t>(static_cast<off_t>(length), member->size - offset));
+    std::size_t first = 0;
+    while (members_[first].inode != member->inode || members_[first].device != member->device) ++first;
+    if (!kept_.emplace(first, offset, length).second) return true;
+    std::vector<char> old(length);
+    return file.ReadAt(old.data(), length, offset) && Append(kJournalBytes, member->name, offset, old.data(), length);
+}
+
+bool Operation::Commit() {
+    if (!open_) return ok_;
+    JournalHeader ended = header_;
+    ++ended.finished;
+    if (!WriteHeader(journal_, ended)) return false;
+    open_ = false;
+    return true;
+}
+
+void Operation::RollBack() {
+    if (!open_) return;
+    RollBackUnfinished(journal_, header_, [&](const std::string& name) {
+        for (const Member& m : members_) {
+            if (m.name == name) return m.fd;
+        }
+        return -1;
+    });
+    open_ = false;
+    for (auto& forget : forgets_) forget();
+}
+
+}  // namespace engine

@@ -1,0 +1,90 @@
+// All-or-nothing changes: every change the engine makes to its files is one operation, under the
+// directory's rollback journal (see journal_format.h). An operation holds the journal's lock for
+// its whole length, so operations in one directory follow one another, and the exclusive lock of
+// every file it touches, so no reader sees a file between two of its writes. Before a byte of a
+// file is overwritten its old contents go to the journal, and a file's old size is kept before it
+// grows. Commit marks the operation finished; an operation that fails, or whose process dies, is
+// rolled back from the journal: by the operation itself, or by the next opener of a file of the
+// directory, or the next operation there, before either reads anything.
+#pragma once
+
+#include <sys/types.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "file_lock.h"
+#include "journal_format.h"
+#include "posix_file.h"
+
+namespace engine {
+
+// The directory part of a path ("." for a bare name) and the name in it.
+std::string DirectoryOf(const std::string& path);
+std::string NameOf(const std::string& path);
+
+// Rolls back what a dead writer left unfinished in the file's directory, if anything; false when
+// that cannot be done (the journal or a file it names refuses to be read or written).
+bool RecoverDirectoryOf(const std::string& path);
+
+class Operation;
+// Ends a one-step operation: commits it when the step succeeded (a commit that fails is an I/O
+// error); otherwise the operation is rolled back as it goes.
+int Finish(Operation& op, int result);
+
+class Operation {
+public:
+    // Takes the lock of the directory's journal (making the journal when it is missing) and rolls
+    // back a dead writer's operation first.
+    explicit Operation(const std::string& directory);
+    Operation(const Operation&) = delete;
+    Operation& operator=(const Operation&) = delete;
+    // An operation not committed is rolled back.
+    ~Operation();
+
+    bool ok() const { return ok_; }
+    const std::string& directory() const { return directory_; }
+
+    // Takes the file's exclusive lock for the operation (once per file) and keeps its size.
+    // The file must lie in the operation's directory.
+    bool Enter(const PosixFile& file, const std::string& path);
+    // Keeps the bytes at the offset before the caller overwrites them; bytes at or beyond the
+    // size the file had when entered need no keeping.
+    bool Keep(const PosixFile& file, off_t offset, std::size_t length);
+    // Called when the operation is rolled back, to drop what a handle learned from its writes.
+    void OnRollBack(std::function<void()> forget) { forgets_.push_back(std::move(forget)); }
+
+    bool Commit();
+    void RollBack();
+
+private:
+    struct Member {
+        int fd;
+        dev_t device;
+        ino_t inode;
+        std::string name;
+        off_t size;
+        std::unique_ptr<FileLock> lock;
+    };
+    Member* Find(int fd);
+    bool Append(std::uint32_t kind, const std::string& name, std::uint64_t offset, const void* bytes, std::size_t length);
+
+    std::string directory_;
+    int journal_ = -1;
+    std::unique_ptr<FileLock> journalLock_;
+    bool ok_ = false;
+    bool open_ = false;
+    JournalHeader header_{};
+    off_t end_ = 0;
+    std::vector<Member> members_;
+    std::set<std::tuple<std::size_t, off_t, std::size_t>> kept_;
+    std::vector<std::function<void()>> forgets_;
+};
+
+}  // namespace engine
