@@ -157,6 +157,22 @@ TEST_F(Dialogs, TabWalksTheTabStopsInTemplateOrder) {
     EXPECT_SCRIPT_DONE();
 }
 
+TEST_F(Dialogs, NextDlgCtlMovesTheFocusToAControlOrTheNextOrPreviousTabStop) {
+    script::ExpectDialog(kSampleDialog)
+        .Inspect("the focus moved by the dialog",
+                 [](HWND dialog) {
+                     SendMessage(dialog, WM_NEXTDLGCTL, GetDlgItem(dialog, kCode).value(), TRUE);
+                     EXPECT_EQ(GetFocus(), GetDlgItem(dialog, kCode));
+                     SendMessage(dialog, WM_NEXTDLGCTL, 0, FALSE);
+                     EXPECT_EQ(GetFocus(), GetDlgItem(dialog, kUrgent));
+                     SendMessage(dialog, WM_NEXTDLGCTL, 1, FALSE);
+                     EXPECT_EQ(GetFocus(), GetDlgItem(dialog, kCode));
+                 })
+        .Click(IDCANCEL);
+    EXPECT_EQ(Run(), IDCANCEL);
+    EXPECT_SCRIPT_DONE();
+}
+
 TEST_F(Dialogs, BoxInsideADialogIsAnsweredAndTheDialogGoesOn) {
     script::ExpectDialog(kSampleDialog).Click(IDOK).Type(kName, "Al").Click(IDOK);
     script::ExpectBox("A name is needed.").Then(script::Answer(IDOK));

@@ -182,13 +182,27 @@ LRESULT DefDlgProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
             if (s && LOWORD(wParam) == WA_INACTIVE) {
                 if (HWND focus = GetFocus(); focus && IsChild(dialog, focus)) s->savedFocus = focus;
             } else if (s) {
-                HWND target = IsWindow(s->savedFocus) ? s->savedFocus : FirstTabStop(dialog);
+                // A control the dialog focused itself (in WM_INITDIALOG) keeps the focus.
+                HWND focus = GetFocus();
+                HWND target = IsWindow(s->savedFocus)               ? s->savedFocus
+                              : focus && IsChild(dialog, focus) ? focus
+                                                                   : FirstTabStop(dialog);
                 if (target) SetFocus(target);
             }
             return 0;
         case WM_SETFOCUS:
             if (HWND first = FirstTabStop(dialog)) SetFocus(first);
             return 0;
+        case WM_NEXTDLGCTL: {
+            // lParam nonzero: wParam is the control; else the next (wParam 0) or previous tab stop.
+            HWND target = LOWORD(lParam) ? HWND::FromValue(static_cast<WORD>(wParam))
+                                         : GetNextDlgTabItem(dialog, GetFocus(), wParam != 0);
+            if (target && IsWindow(target) && IsChild(dialog, target)) {
+                SetFocus(target);
+                if (SendMessage(target, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL) SendMessage(target, EM_SETSEL, 0, -1);
+            }
+            return 0;
+        }
         case WM_NCDESTROY:
             if (s && s->font) DeleteObject(s->font);
             layer::dialogs::States().erase(dialog);
