@@ -55,3 +55,31 @@ EMAIL_EXPORT BOOL WINAPI QUERYNEWMESSAGES(DWORD flags);
 EMAIL_EXPORT BOOL WINAPI DELETEEMLMESSAGE(EmlEnumRef* ref);
 // 19: the number of unread messages of the logged-on services. MAPI_FORCE_DOWNLOAD as for 11.
 EMAIL_EXPORT SHORT WINAPI GETNUMUNREAD(DWORD flags);
+
+// --- Sending ------------------------------------------------------------------------------------
+// 35: sends the message through the service serviceId (FALSE when it is not registered or refuses
+// it), or, with showDialog, opens the Compose Message dialog filled with it (TRUE when the user
+// sent it). Every array and string stays the caller's.
+EMAIL_EXPORT BOOL WINAPI SENDMESSAGETO(MapiRecipDesc* recips, ULONG nRecips, SHORT serviceId, LPCSTR subject,
+                                       LPCSTR noteText, ULONG nFiles, MapiFileDesc* files,
+                                       MapiRecipDesc* originator, LPCSTR messageType, BOOL showDialog,
+                                       LPCSTR caption, HWND parent);
+// 18: the user picks the recipients in an address book, then as SENDMESSAGETO.
+EMAIL_EXPORT BOOL WINAPI SENDMAIL(LPCSTR subject, LPCSTR noteText, ULONG nFiles, MapiFileDesc* files,
+                                  BOOL showDialog, LPCSTR caption, HWND parent);
+// 13: an empty Compose Message dialog; TRUE when the user sent the message. unused is not read.
+EMAIL_EXPORT BOOL WINAPI COMPOSEMESSAGE(HWND parent, DWORD unused);
+
+// --- Names --------------------------------------------------------------------------------------
+// 14: resolves the name in the logged-on service (the user picks one when two are, and picks among
+// several matches): that service's id, with *recip its entry (give it back with DISPOSERECIPIENT,
+// count 1); -1 when nothing is logged on or the name was not resolved, -2 when the user cancelled
+// the choice of service.
+EMAIL_EXPORT SHORT WINAPI CHECKNAME(LPCSTR name, HWND parent, MapiRecipDesc** recip);
+// 16: the address book of *serviceId (-1: the user picks the service), with 0, 1 (To) or 2 (To and
+// CC) recipient fields. On TRUE *serviceId, *count and *recips name the chosen entries, to be given
+// back with DISPOSERECIPIENT.
+EMAIL_EXPORT BOOL WINAPI ADDRESSBOOK(HWND parent, SHORT* serviceId, LPCSTR caption, ULONG nEditFields,
+                                     ULONG* count, MapiRecipDesc** recips);
+// 25: gives back entries that CHECKNAME or ADDRESSBOOK handed out, to the service that made them.
+EMAIL_EXPORT BOOL WINAPI DISPOSERECIPIENT(SHORT serviceId, MapiRecipDesc* recips, ULONG count);

@@ -1,6 +1,7 @@
 // The application object and the library's start-up and shut-down.
 #include "mailsvc/email_app.h"
 
+#include "mailsvc/compose_ids.h"
 #include "mailsvc/email_ids.h"
 #include "mailsvc/service_registry.h"
 #include "win/help_topics.h"
@@ -11,8 +12,9 @@ namespace {
 enum class Started { no, yes, failed };
 Started g_started = Started::no;
 
-// The help topic of the library's one dialog, for the layer's help window.
-constexpr layer::help::Topic kHelpTopics[] = {{kSelectServiceHelpContext, "Select Service dialog"}};
+// The help topics of the library's dialogs, for the layer's help window.
+constexpr layer::help::Topic kHelpTopics[] = {{kSelectServiceHelpContext, "Select Service dialog"},
+                                             {kComposeHelpContext, "Compose Message dialog"}};
 
 const layer::ResetPart reset{[] {
     ShutDownLibrary();

@@ -17,7 +17,9 @@ struct Export {
 constexpr Export kExports[] = {{1, "LOGINSERVICES"},     {2, "LOGOUTSERVICES"},    {4, "SETLOGINPARAMS"},
                                {5, "GETLOGINPARAMS"},    {6, "RESETENUMREF"},      {7, "ENUMEMLMESSAGES"},
                                {8, "READEMLMESSAGE"},    {9, "DISPOSEEMLMESSAGE"}, {11, "QUERYNEWMESSAGES"},
-                               {12, "DELETEEMLMESSAGE"}, {15, "ISSERVICEAVAILABLE"}, {19, "GETNUMUNREAD"}};
+                               {12, "DELETEEMLMESSAGE"}, {15, "ISSERVICEAVAILABLE"}, {19, "GETNUMUNREAD"},
+                               {13, "COMPOSEMESSAGE"},   {14, "CHECKNAME"},        {16, "ADDRESSBOOK"},
+                               {18, "SENDMAIL"},         {25, "DISPOSERECIPIENT"}, {35, "SENDMESSAGETO"}};
 
 TEST(EmailLibrary, EveryExportIsBoundByNameAndByOrdinal) {
     // Loaded in a child, so that this process keeps only its own copy of the library's state.
