@@ -1,7 +1,7 @@
 // Entering a request into the user's host schedule, its notes followed by its invitee list.
 #pragma once
 
-#include "groupsched/requests/wg_request.h"
+#include "groupsched/data/records/wg_request.h"
 #include "win/windows.h"
 
 // Adds the host appointment; when the host took it, its id becomes the request's host id and the

@@ -2,7 +2,7 @@
 // the request's maker asks, once the change or deletion may be acted on.
 #pragma once
 
-#include "groupsched/requests/wg_request.h"
+#include "groupsched/data/records/wg_request.h"
 
 // Rewrites it for the request's day, slot, length and notes and publishes it to the site; true
 // when saved. When the host refuses, the old appointment goes too (host id 0 when it went), the

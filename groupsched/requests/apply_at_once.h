@@ -3,6 +3,6 @@
 // either case only with a tag that the user's own key proves.
 #pragma once
 
-#include "groupsched/requests/wg_request.h"
+#include "groupsched/data/records/wg_request.h"
 
 bool MayApplyAtOnce(const WGREQUEST& request);

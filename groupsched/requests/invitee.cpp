@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "groupsched/data/records/fixed_text.h"
-#include "groupsched/requests/wg_request.h"
+#include "groupsched/data/records/wg_request.h"
 
 namespace {
 

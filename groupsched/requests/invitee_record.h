@@ -5,7 +5,7 @@
 
 #include "groupsched/requests/invitee.h"
 #include "groupsched/requests/request_files.h"
-#include "groupsched/requests/wg_request.h"
+#include "groupsched/data/records/wg_request.h"
 
 // True when the invitee has a record number and the live record there is of the same request and
 // the same invitee; the record is then in *record.

@@ -6,7 +6,7 @@
 #include "groupsched/data/state/host_handles.h"
 #include "groupsched/requests/request_files.h"
 #include "groupsched/requests/request_key_walk.h"
-#include "groupsched/requests/request_keys.h"
+#include "groupsched/data/records/request_keys.h"
 #include "groupsched/requests/withdraw_request.h"
 #include "host/access.h"
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "groupsched/requests/request_files.h"
-#include "groupsched/requests/wg_request.h"
+#include "groupsched/data/records/wg_request.h"
 
 // A new request: entered at once when the user made it himself and has not yet opened it
 // unanswered, or when its maker has full access, and in either case only with a tag that the

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "groupsched/requests/request_files.h"
-#include "groupsched/requests/wg_request.h"
+#include "groupsched/data/records/wg_request.h"
 
 // Removes the requested site entry and enters the request (a change of an appointment entered
 // before rewrites it): status 2 when entered; otherwise a conflict (access level 1, status 1,

@@ -4,7 +4,7 @@
 
 #include "afx/collections.h"
 #include "groupsched/requests/invitee.h"
-#include "groupsched/requests/wg_request.h"
+#include "groupsched/data/records/wg_request.h"
 #include "win/windows.h"
 
 class CRequestDraft {

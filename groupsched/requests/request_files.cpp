@@ -8,7 +8,7 @@
 #include "groupsched/data/filelayer/site_file_group.h"
 #include "groupsched/data/records/site_keys.h"
 #include "groupsched/data/records/site_path_text.h"
-#include "groupsched/requests/request_keys.h"
+#include "groupsched/data/records/request_keys.h"
 #include "groupsched/requests/same_request.h"
 #include "host/access.h"
 #include "host/kvapi.h"

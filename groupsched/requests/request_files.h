@@ -6,7 +6,7 @@
 #include "groupsched/data/filelayer/file_lock.h"
 #include "groupsched/data/filelayer/indexed_data_file.h"
 #include "groupsched/data/filelayer/key_file.h"
-#include "groupsched/requests/wg_request.h"
+#include "groupsched/data/records/wg_request.h"
 #include "win/windows.h"
 
 class CREQUESTFILES {

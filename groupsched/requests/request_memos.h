@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "groupsched/requests/wg_request.h"
+#include "groupsched/data/records/wg_request.h"
 #include "win/windows.h"
 
 // A global block with its length, freed when it goes.

@@ -4,6 +4,6 @@
 // leftover: it is dropped from the site unread.
 #pragma once
 
-#include "groupsched/requests/wg_request.h"
+#include "groupsched/data/records/wg_request.h"
 
 bool MayActOnChangeOrDeletion(const WGREQUEST& request);

@@ -2,7 +2,7 @@
 // registers its panes while they exist; without them (null) nothing is listed.
 #pragma once
 
-#include "groupsched/requests/wg_request.h"
+#include "groupsched/data/records/wg_request.h"
 
 namespace teamcal {
 

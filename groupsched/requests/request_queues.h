@@ -9,7 +9,7 @@
 
 #include "afx/cstring.h"
 #include "groupsched/data/teamcal_ids.h"
-#include "groupsched/requests/wg_request.h"
+#include "groupsched/data/records/wg_request.h"
 
 
 namespace teamcal {

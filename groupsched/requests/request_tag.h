@@ -11,7 +11,7 @@
 #include <optional>
 #include <string>
 
-#include "groupsched/requests/wg_request.h"
+#include "groupsched/data/records/wg_request.h"
 #include "secrets/message_tag.h"
 
 // Part of the format both sides must agree on.

@@ -5,7 +5,7 @@
 
 #include "groupsched/data/dialogs/teamcal_dialog.h"
 #include "groupsched/requests/request_memos.h"
-#include "groupsched/requests/wg_request.h"
+#include "groupsched/data/records/wg_request.h"
 
 #pragma GCC visibility push(hidden)
 

@@ -9,7 +9,7 @@
 #include "groupsched/data/records/wg_appointment.h"
 #include "groupsched/requests/applied_requests.h"
 #include "groupsched/requests/invitee.h"
-#include "groupsched/requests/wg_request.h"
+#include "groupsched/data/records/wg_request.h"
 
 // The request numbers agree. A number is its maker's own serial: the maker is the key's to fix.
 bool SameRequest(const WGREQUEST& a, const WGREQUEST& b);

@@ -7,7 +7,7 @@
 #include "groupsched/requests/invitee_list_text.h"
 #include "groupsched/requests/record_under_key.h"
 #include "groupsched/requests/request_files.h"
-#include "groupsched/requests/request_keys.h"
+#include "groupsched/data/records/request_keys.h"
 #include "groupsched/requests/same_request.h"
 #include "host/access.h"
 

@@ -1,7 +1,7 @@
 // Writing one invitee's request record to the site, or to the request log while offline.
 #pragma once
 
-#include "groupsched/requests/wg_request.h"
+#include "groupsched/data/records/wg_request.h"
 #include "win/windows.h"
 
 extern "C" {

@@ -9,7 +9,7 @@
 #include "groupsched/requests/process_request.h"
 #include "groupsched/requests/request_files.h"
 #include "groupsched/requests/request_key_walk.h"
-#include "groupsched/requests/request_keys.h"
+#include "groupsched/data/records/request_keys.h"
 #include "groupsched/requests/request_origin.h"
 #include "groupsched/requests/request_panes.h"
 #include "groupsched/data/site/site_lock.h"

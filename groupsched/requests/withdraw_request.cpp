@@ -9,7 +9,7 @@
 #include "groupsched/data/site/site_lock.h"
 #include "groupsched/requests/request_files.h"
 #include "groupsched/requests/request_key_walk.h"
-#include "groupsched/requests/request_keys.h"
+#include "groupsched/data/records/request_keys.h"
 #include "groupsched/requests/request_tag.h"
 #include "groupsched/requests/same_request.h"
 #include "host/access.h"

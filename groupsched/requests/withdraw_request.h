@@ -1,7 +1,7 @@
 // The organiser's withdrawal of a request he sent.
 #pragma once
 
-#include "groupsched/requests/wg_request.h"
+#include "groupsched/data/records/wg_request.h"
 
 // With notice every invitee's record becomes a deletion (action 1, status 0) and his new-request
 // flag is raised, so his next update removes what was applied; without, the records and their

@@ -8,7 +8,7 @@
 #include "groupsched/module/group_appointment/invitee_list_box.h"
 #include "groupsched/requests/invitee.h"
 #include "groupsched/requests/request_draft.h"
-#include "groupsched/requests/wg_request.h"
+#include "groupsched/data/records/wg_request.h"
 
 #pragma GCC visibility push(hidden)
 

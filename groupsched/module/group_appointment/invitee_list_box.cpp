@@ -4,7 +4,7 @@
 
 #include "groupsched/data/teamcal_ids.h"
 #include "groupsched/module/group_appointment/group_appointment_resources.h"
-#include "groupsched/requests/wg_request.h"
+#include "groupsched/data/records/wg_request.h"
 #include "host/kvapi.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include "groupsched/module/schedule_view/workgroup_list_box.h"
 #include "groupsched/requests/invitee_list_text.h"
 #include "groupsched/requests/request_files.h"
-#include "groupsched/requests/request_keys.h"
+#include "groupsched/data/records/request_keys.h"
 #include "groupsched/requests/store_request.h"
 #include "host/host_controls.h"
 #include "win/resources.h"

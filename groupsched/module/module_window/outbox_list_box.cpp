@@ -16,7 +16,7 @@
 #include "groupsched/module/module_window/schedule_view_focus.h"
 #include "groupsched/requests/request_files.h"
 #include "groupsched/requests/request_key_walk.h"
-#include "groupsched/requests/request_keys.h"
+#include "groupsched/data/records/request_keys.h"
 #include "groupsched/requests/withdraw_request.h"
 #include "host/access.h"
 #include "host/kvapi.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "afx/controls.h"
-#include "groupsched/requests/wg_request.h"
+#include "groupsched/data/records/wg_request.h"
 
 #pragma GCC visibility push(hidden)
 

@@ -17,10 +17,10 @@
 #include "groupsched/module/schedule_view/workgroup_list_box.h"
 #include "groupsched/requests/record_under_key.h"
 #include "groupsched/requests/request_files.h"
-#include "groupsched/requests/request_keys.h"
+#include "groupsched/data/records/request_keys.h"
 #include "groupsched/requests/request_view_dlg.h"
 #include "groupsched/requests/same_request.h"
-#include "groupsched/requests/wg_request.h"
+#include "groupsched/data/records/wg_request.h"
 #include "host/module_contract.h"
 
 namespace {

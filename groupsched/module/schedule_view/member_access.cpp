@@ -2,7 +2,7 @@
 
 #include "groupsched/data/members/member_passwords.h"
 #include "groupsched/data/teamcal_ids.h"
-#include "groupsched/requests/wg_request.h"
+#include "groupsched/data/records/wg_request.h"
 
 bool NeedsAccessPassword(const WGMEMBER& member) {
     for (int level : {kViewOnlyLevel, kReadOnlyLevel, kFullAccessLevel})

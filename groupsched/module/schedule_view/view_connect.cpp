@@ -10,7 +10,7 @@
 #include "groupsched/module/schedule_view/member_schedule_view.h"
 #include "groupsched/module/schedule_view/password_dlg.h"
 #include "groupsched/requests/request_tag.h"
-#include "groupsched/requests/wg_request.h"
+#include "groupsched/data/records/wg_request.h"
 
 namespace {
 

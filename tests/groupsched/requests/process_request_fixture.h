@@ -17,7 +17,7 @@
 #include "groupsched/data/members/member_files.h"
 #include "groupsched/data/settings/group_schedule_section.h"
 #include "groupsched/requests/request_files.h"
-#include "groupsched/requests/request_keys.h"
+#include "groupsched/data/records/request_keys.h"
 #include "groupsched/requests/request_panes.h"
 #include "groupsched/requests/request_queues.h"
 #include "groupsched/requests/store_request.h"

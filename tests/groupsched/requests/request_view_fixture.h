@@ -11,7 +11,7 @@
 
 #include "groupsched/data/appointments/appointment_files.h"
 #include "groupsched/data/teamcal_ids.h"
-#include "groupsched/requests/wg_request.h"
+#include "groupsched/data/records/wg_request.h"
 #include "host/kvapi.h"
 #include "script_checks.h"
 #include "site_directory.h"

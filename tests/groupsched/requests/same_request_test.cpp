@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "groupsched/requests/request_keys.h"
+#include "groupsched/data/records/request_keys.h"
 #include "groupsched/requests/same_request.h"
 
 namespace {

@@ -19,7 +19,7 @@
 #include "groupsched/requests/load_request_invitees.h"
 #include "groupsched/requests/request_draft.h"
 #include "groupsched/requests/request_files.h"
-#include "groupsched/requests/request_keys.h"
+#include "groupsched/data/records/request_keys.h"
 #include "groupsched/requests/request_tag.h"
 #include "groupsched/requests/send_request.h"
 #include "groupsched/requests/store_request.h"

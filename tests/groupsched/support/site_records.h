@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "groupsched/data/records/wg_appointment.h"
-#include "groupsched/requests/wg_request.h"
+#include "groupsched/data/records/wg_request.h"
 #include "host/access.h"
 
 namespace testsupport {

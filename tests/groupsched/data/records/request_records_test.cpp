@@ -12,7 +12,7 @@
 #include "groupsched/data/settings/access_passwords.h"
 #include "groupsched/data/workgroup.h"
 #include "groupsched/requests/request_files.h"
-#include "groupsched/requests/request_keys.h"
+#include "groupsched/data/records/request_keys.h"
 #include "groupsched/requests/request_tag.h"
 #include "groupsched/requests/store_request.h"
 #include "key_listing.h"

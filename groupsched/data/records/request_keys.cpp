@@ -1,4 +1,4 @@
-#include "groupsched/requests/request_keys.h"
+#include "groupsched/data/records/request_keys.h"
 
 #include "groupsched/data/records/fixed_text.h"
 #include "groupsched/data/records/site_keys.h"

@@ -1,4 +1,4 @@
-#include "groupsched/requests/wg_request.h"
+#include "groupsched/data/records/wg_request.h"
 
 #include <cstring>
 

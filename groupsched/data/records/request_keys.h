@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "groupsched/requests/wg_request.h"
+#include "groupsched/data/records/wg_request.h"
 
 constexpr int kMakerKeyLength = 70;
 constexpr int kInviteeKeyLength = kAppointmentKeyLength;
