@@ -14,6 +14,7 @@ constexpr UINT IDR_ADMIN_FRAME = 1;
 
 // The form of the main window's view.
 constexpr WORD IDD_WORKGROUP_FORM = 104;
+constexpr WORD IDD_STATUS = 105;
 constexpr WORD IDD_ENTER_ADMIN_PASSWORD = 106;
 constexpr WORD IDD_EDIT_USER = 107;
 constexpr WORD IDD_EDIT_RESOURCE = 108;
@@ -49,6 +50,9 @@ constexpr int IDC_NEW_ADMIN_PASSWORD = 1019;
 constexpr int IDC_CONFIRM_NEW_PASSWORD = 1020;
 // Purge Appointments: the host's date control.
 constexpr int IDC_PURGE_DATE = 1025;
+// The status dialog of Rebuild Files and Purge Appointments: its message line and its meter.
+constexpr int IDC_STATUS_MESSAGE = 1004;
+constexpr int IDC_STATUS_METER = 1005;
 
 // The "&Help..." button of every dialog; F1 sends the same command.
 constexpr int IDC_ADMIN_HELP = 523;
@@ -76,6 +80,20 @@ constexpr UINT ID_ADMIN_DELETE_MEMBER = 40034;
 
 // The "&Help..." button of every dialog of the program; F1 in a dialog or box posts it too.
 constexpr UINT ID_ADMIN_DIALOG_HELP = 523;
+
+// ---- Strings ----------------------------------------------------------------------------------
+
+// The steps of Rebuild Files, as its status dialog shows them.
+constexpr UINT IDS_REINDEX_MEMBERS = 10;
+constexpr UINT IDS_HEADER_MEMBERS = 11;
+constexpr UINT IDS_HEADER_APPOINTMENTS = 12;
+constexpr UINT IDS_HEADER_REQUESTS = 13;
+constexpr UINT IDS_REINDEX_APPOINTMENTS = 14;
+constexpr UINT IDS_REINDEX_REQUESTS = 15;
+constexpr UINT IDS_HEADER_RECURRING = 22;
+constexpr UINT IDS_REINDEX_RECURRING = 23;
+// The box after a rebuild that could not rebuild every file; %s is the list of their names.
+constexpr UINT IDS_FILES_NOT_REBUILT = 24;
 
 // ---- Bitmaps ----------------------------------------------------------------------------------
 

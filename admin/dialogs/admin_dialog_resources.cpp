@@ -101,8 +101,29 @@ const layer::DialogTemplate kDialogs[] = {
          Label("This operation will purge network appointments from the beginning up to the date specified above.", 10,
                28, 100, 33),
      }},
+    // The status dialog has no buttons: only the work's own end closes it.
+    {IDD_STATUS, kDialogStyle, "Status", 0, 0, 185, 62, "MS Sans Serif", 8,
+     {
+         {IDC_STATUS_MESSAGE, "static", "", SS_CENTER, 12, 12, 160, 16},
+         {IDC_STATUS_METER, "static", "", SS_BLACKFRAME, 8, 36, 168, 12},
+     }},
 };
-const layer::ResourceTable kResources{.dialogs = kDialogs};
+
+const layer::StringResource kStrings[] = {
+    {IDS_REINDEX_MEMBERS, "Reindexing:  Members"},
+    {IDS_HEADER_MEMBERS, "Rebuilding Header:  Members"},
+    {IDS_HEADER_APPOINTMENTS, "Rebuilding Header:  Appointments"},
+    {IDS_HEADER_REQUESTS, "Rebuilding Header:  Requests"},
+    {IDS_REINDEX_APPOINTMENTS, "Reindexing:  Appointments"},
+    {IDS_REINDEX_REQUESTS, "Reindexing:  Requests"},
+    {IDS_HEADER_RECURRING, "Rebuilding Header:  Recurring Appointments"},
+    {IDS_REINDEX_RECURRING, "Reindexing:  Recurring Appointments"},
+    {IDS_FILES_NOT_REBUILT,
+     "These files could not be rebuilt:\r\n\r\n%s\r\nAnother user may be working with them. Run Rebuild Files "
+     "again when the workgroup is not in use."},
+};
+
+const layer::ResourceTable kResources{.dialogs = kDialogs, .strings = kStrings};
 const layer::ModuleResources resources{kResources};
 
 }  // namespace

@@ -35,6 +35,7 @@ protected:
     void OnFileNew();
     void OnFileOpen();
     void OnChangePassword();
+    void OnRebuildFiles();
     void OnExit();
     // Workgroup.
     void OnAddWorkgroup();

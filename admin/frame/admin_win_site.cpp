@@ -1,7 +1,9 @@
-// File New, File Open and Change Password: the site connection chooses the directory, the
-// document opens it; the password dialogs guard and change the administrator password.
+// File New, File Open, Change Password and Rebuild Files: the site connection chooses the
+// directory, the document opens it; the password dialogs guard and change the administrator
+// password; the rebuild works on the open site's files.
 #include "admin/dialogs/change_admin_password_dlg.h"
 #include "admin/dialogs/enter_admin_password_dlg.h"
+#include "admin/dialogs/rebuild_files_dlg.h"
 #include "admin/frame/admin_win.h"
 #include "admin/frame/admin_win_texts.h"
 #include "groupsched/data/connection/site_connection.h"
@@ -60,4 +62,11 @@ void CAdminWin::OnChangePassword() {
     if (doc == nullptr) return;
     CChangeAdminPasswordDlg dialog(this, doc);
     dialog.DoModal();
+}
+
+void CAdminWin::OnRebuildFiles() {
+    CWorkgroupDoc* doc = GetWorkgroupDoc();
+    if (doc == nullptr || !doc->IsOpen()) return;
+    const std::string directory = doc->GetSiteDirectory();
+    RebuildSiteFiles(this, directory.c_str());
 }
