@@ -63,4 +63,17 @@ UINT FindMenuCommand(HMENU bar, const std::string& path) {
 
 std::string PlainMenuText(HMENU bar, UINT id) { return Plain(ItemText(bar, id, MF_BYCOMMAND)); }
 
+MenuCommandName MenuCommandName::Read(ScriptLine& line) {
+    MenuCommandName name;
+    if (line.NextIsQuoted())
+        name.path = line.Text("the menu path");
+    else
+        name.id = static_cast<UINT>(line.Number("the menu command id", 1, 65535));
+    return name;
+}
+
+std::string MenuCommandName::Missing() const {
+    return "the menu bar has no command " + (path.empty() ? std::to_string(id) : "\"" + path + "\"");
+}
+
 }  // namespace uiscript

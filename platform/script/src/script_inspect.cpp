@@ -1,5 +1,5 @@
 // Script lines that look at windows: "check" (fails with a clear message when the state does
-// not hold) and "picture" (writes a PNG of a window or the screen).
+// not hold) and "picture" (writes a PNG of a window or the screen, or of the screen with a menu open).
 #include <filesystem>
 #include <functional>
 #include <vector>
@@ -162,9 +162,7 @@ Property ParseProperty(ScriptLine& line) {
 }
 
 s::Action CheckMenu(ScriptLine& line, const ContextPtr& context, const std::string& label) {
-    const bool byText = line.NextIsQuoted();
-    const std::string path = byText ? line.Text("the menu path") : "";
-    const UINT id = byText ? 0 : static_cast<UINT>(line.Number("the menu command id", 1, 65535));
+    const MenuCommandName name = MenuCommandName::Read(line);
     const std::string state = line.Keyword("the menu state (enabled, grayed, checked or unchecked)");
     if (state != "enabled" && state != "grayed" && state != "checked" && state != "unchecked")
         throw ScriptError("unknown menu state \"" + state + "\": enabled, grayed, checked or unchecked");
@@ -172,9 +170,9 @@ s::Action CheckMenu(ScriptLine& line, const ContextPtr& context, const std::stri
     return s::Do(label, [=](const s::ModalInfo&) -> std::string {
         HWND frame = context->windows.frame();
         HMENU bar = GetMenu(frame);
-        UINT command = byText ? FindMenuCommand(bar, path) : id;
+        UINT command = name.On(bar);
         UINT flags = command ? GetMenuState(bar, command, MF_BYCOMMAND) : static_cast<UINT>(-1);
-        if (flags == static_cast<UINT>(-1)) return "the menu bar has no command " + (byText ? Quote(path) : std::to_string(id));
+        if (flags == static_cast<UINT>(-1)) return name.Missing();
         // As the person sees it: the menu is opened to the command, so that the program's
         // enabling rules run first. While a dialog keeps the main window disabled its bar does
         // not open, and the state is read as it stands.
@@ -212,16 +210,42 @@ s::Action ParseCheck(ScriptLine& line, LinePlace place, const ScriptDialect& dia
     });
 }
 
-s::Action ParsePicture(ScriptLine& line, LinePlace place, const ScriptDialect& dialect, const ContextPtr& context,
-                       const std::string& label) {
-    Target target = ParseTarget(line, place, dialect, true);
+namespace {
+
+std::string PicturePath(ScriptLine& line) {
     std::string path = line.Path("the picture file");
     line.End();
     std::error_code ec;
-    path = std::filesystem::absolute(path, ec).string();
+    return std::filesystem::absolute(path, ec).string();
+}
+
+std::string WriteScreen(const std::string& path) {
+    return layer::WriteScreenPicture(path) ? "" : "cannot write the picture " + path;
+}
+
+// "picture menu ID|"PATH" FILE": the screen while the main window's menu is open at the command.
+s::Action MenuPicture(ScriptLine& line, LinePlace place, const ContextPtr& context, const std::string& label) {
+    if (place == LinePlace::InDialog)
+        throw ScriptError("picture menu is for the main window's menu bar, which does not open in a dialog block");
+    const MenuCommandName name = MenuCommandName::Read(line);
+    const std::string path = PicturePath(line);
+    return s::Do(label, [=](const s::ModalInfo&) -> std::string {
+        HWND frame = context->windows.frame();
+        const UINT command = name.On(GetMenu(frame));
+        if (command == 0) return name.Missing();
+        return s::WhileMenuOpenAt(frame, command, [&] { return WriteScreen(path); });
+    });
+}
+
+}  // namespace
+
+s::Action ParsePicture(ScriptLine& line, LinePlace place, const ScriptDialect& dialect, const ContextPtr& context,
+                       const std::string& label) {
+    if (line.Take("menu")) return MenuPicture(line, place, context, label);
+    Target target = ParseTarget(line, place, dialect, true);
+    const std::string path = PicturePath(line);
     return s::Do(label, [=](const s::ModalInfo& info) -> std::string {
-        if (target.kind == Target::Kind::Screen)
-            return layer::WriteScreenPicture(path) ? "" : "cannot write the picture " + path;
+        if (target.kind == Target::Kind::Screen) return WriteScreen(path);
         std::string failure;
         HWND window = Resolve(target, *context, info, failure);
         if (!window) return failure;

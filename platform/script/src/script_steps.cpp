@@ -11,14 +11,12 @@ namespace uiscript {
 namespace s = layer::script;
 
 s::Action ParseMenuStep(ScriptLine& line, MenuUse use, const ContextPtr& context, const std::string& label) {
-    const bool byText = line.NextIsQuoted();
-    const std::string path = byText ? line.Text("the menu path") : "";
-    const UINT id = byText ? 0 : static_cast<UINT>(line.Number("the menu command id", 1, 65535));
+    const MenuCommandName name = MenuCommandName::Read(line);
     line.End();
     return s::Do(label, [=](const s::ModalInfo& info) -> std::string {
         HWND frame = context->windows.frame();
-        UINT command = byText ? FindMenuCommand(GetMenu(frame), path) : id;
-        if (command == 0) return "the menu bar has no command \"" + path + "\"";
+        UINT command = name.On(GetMenu(frame));
+        if (command == 0) return name.Missing();
         s::ModalInfo onFrame = info;
         onFrame.window = frame;
         return (use == MenuUse::Help ? s::MenuItemHelp(command) : s::PickMenuItem(command)).perform(onFrame);

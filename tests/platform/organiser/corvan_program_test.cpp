@@ -141,6 +141,27 @@ TEST_F(CorvanProgramTest, MenuChecksSeeTheStateTheModuleGivesWhenTheMenuOpens) {
 }
 
 // Top-level mouse and key lines act on the active module window; with none they fail.
+// A picture with the menu open shows the module's pop-up over the screen, and the menu closes
+// with nothing chosen: the screen afterwards is the one before. A command the bar lacks fails.
+TEST_F(CorvanProgramTest, APictureWithTheMenuOpenShowsItsPopupAndChoosesNothing) {
+    const std::string before = scratch.File("before.png"), open = scratch.File("open.png");
+    const std::string after = scratch.File("after.png");
+    ProgramRun run = RunScript("menupicture", "open 1\n"
+                                              "picture screen " + before + "\n"
+                                              "picture menu \"Test/Say Hello\" " + open + "\n"
+                                              "picture screen " + after + "\n"
+                                              "picture menu \"Test/Nothing\" " + scratch.File("none.png") + "\n");
+    EXPECT_EQ(run.exitCode, 1) << run.out << run.err;
+    EXPECT_NE(run.out.find("the menu bar has no command \\\"Test/Nothing\\\""), std::string::npos) << run.out;
+    EXPECT_EQ(run.out.find("MM_MENUCOMMAND"), std::string::npos) << "nothing chosen\n" << run.out;
+    const std::optional<layer::Picture> shotBefore = layer::ReadPicture(before), shotOpen = layer::ReadPicture(open),
+                                        shotAfter = layer::ReadPicture(after);
+    ASSERT_TRUE(shotBefore && shotOpen && shotAfter);
+    EXPECT_NE(shotOpen->pixels, shotBefore->pixels) << "no pop-up in " << open;
+    EXPECT_EQ(shotAfter->pixels, shotBefore->pixels);
+    EXPECT_FALSE(std::filesystem::exists(scratch.File("none.png")));
+}
+
 TEST_F(CorvanProgramTest, TopLevelControlLinesNeedAnActiveModuleWindow) {
     ProgramRun run = RunScript("nowindow", "click 0\npress 0 at 5 5 right\n");
     EXPECT_EQ(run.exitCode, 1) << run.out << run.err;

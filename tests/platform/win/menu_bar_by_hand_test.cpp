@@ -11,7 +11,9 @@
 
 #include "menu_popup_rows.h"
 #include "menu_test_support.h"
+#include "win/gdi_screen.h"
 #include "win/message_queue.h"
+#include "win/scripted_user.h"
 
 namespace {
 
@@ -33,6 +35,20 @@ std::string LastMenuOutcome() {
 }
 
 HWND OpenPopupWindow() { return FindWindow("MenuPopup", nullptr); }
+
+// The screen rectangles of the open pop-ups' windows, the one with more rows first.
+std::vector<RECT> OpenPopupRects() {
+    std::vector<RECT> rects;
+    for (HWND top = GetTopWindow(HWND()); top; top = GetWindow(top, GW_HWNDNEXT)) {
+        char name[32] = "";
+        GetClassName(top, name, sizeof name);
+        RECT r{};
+        if (std::string(name) == "MenuPopup" && IsWindowVisible(top) && GetWindowRect(top, &r)) rects.push_back(r);
+    }
+    std::sort(rects.begin(), rects.end(),
+              [](const RECT& a, const RECT& b) { return a.bottom - a.top > b.bottom - b.top; });
+    return rects;
+}
 
 class MenuBarByHand : public MenuFrameTest {
 protected:
@@ -346,6 +362,91 @@ TEST_F(MenuBarByHand, F1OnAnItemGoesThroughTheMenuFilterAndTheProgramsIdleHelpMo
     std::vector<std::string> outcomes;
     for (const layer::RecordedEvent& e : layer::RecordedOf("menu")) outcomes.push_back(e.caption);
     EXPECT_EQ(outcomes, (std::vector<std::string>{"help", "chosen"}));
+}
+
+// The scripted user's walk to a command opens the same pop-up windows the person's keys do: the
+// screen while it is at Member/Add/User is the screen after Alt+M and A, which light the same
+// items; when the menu closes, its windows go.
+TEST_F(MenuBarByHand, TheScriptedWalkShowsThePopupsThePersonsKeysShow) {
+    layer::Picture byHand;
+    AtIdleNotices({[] { layer::input::PressKey('A'); },
+                   [&] {
+                       byHand = layer::ScreenPicture();
+                       layer::input::PressKey(VK_ESCAPE);
+                   }});
+    Chord({VK_MENU}, 'M');
+    Pump();
+    ASSERT_GT(byHand.width, 0);
+    g_program = nullptr;
+    Pump();
+
+    layer::Picture scripted;
+    std::size_t shown = 0;
+    EXPECT_EQ(layer::script::WhileMenuOpenAt(g_frame, kAddUser,
+                                             [&] {
+                                                 scripted = layer::ScreenPicture();
+                                                 shown = OpenPopupRects().size();
+                                                 return std::string();
+                                             }),
+              "");
+    EXPECT_EQ(shown, 2u);
+    ASSERT_EQ(scripted.width, byHand.width);
+    ASSERT_EQ(scripted.height, byHand.height);
+    EXPECT_TRUE(scripted.pixels == byHand.pixels);
+    EXPECT_TRUE(OpenPopupRects().empty());
+    EXPECT_EQ(layer::script::WhileMenuOpenAt(g_frame, kAddUser, [] { return std::string("seen"); }), "seen");
+}
+
+// Near the screen's right or bottom edge the pop-ups open so that they stay on the screen: Member's
+// moves left or above its title, and Add's opens on the left side of Member's.
+TEST_F(MenuBarByHand, PopupsNearTheScreensEdgesStayOnTheScreen) {
+    const int width = GetSystemMetrics(SM_CXSCREEN);
+    const int height = GetSystemMetrics(SM_CYSCREEN);
+    struct Case {
+        const char* what;
+        POINT frame;
+        bool addOnTheLeft;
+        bool memberAboveTheBar;
+    };
+    const std::vector<Case> cases = {
+        {"in the middle: below the title and to the right", {100, 100}, false, false},
+        {"at the right edge", {width - 240, 100}, true, false},
+        {"past the right edge", {width - 130, 100}, true, false},
+        {"at the bottom edge", {100, height - 60}, false, true},
+        {"in the bottom right corner", {width - 240, height - 60}, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MoveWindow(g_frame, c.frame.x, c.frame.y, 400, 300, TRUE);
+        Pump();
+        POINT clientTop{0, 0};
+        ClientToScreen(g_frame, &clientTop);
+        const int barTop = clientTop.y - GetSystemMetrics(SM_CYMENU);
+        std::vector<RECT> popups;
+        EXPECT_EQ(layer::script::WhileMenuOpenAt(g_frame, kAddUser,
+                                                 [&] {
+                                                     popups = OpenPopupRects();
+                                                     return std::string();
+                                                 }),
+                  "");
+        ASSERT_EQ(popups.size(), 2u);
+        for (const RECT& r : popups) {
+            EXPECT_GE(r.left, 0);
+            EXPECT_GE(r.top, 0);
+            EXPECT_LE(r.right, width);
+            EXPECT_LE(r.bottom, height);
+        }
+        const RECT& member = popups[0];
+        const RECT& add = popups[1];
+        if (c.addOnTheLeft)
+            EXPECT_EQ(add.right, member.left + 1);
+        else
+            EXPECT_EQ(add.left, member.right - 1);
+        if (c.memberAboveTheBar)
+            EXPECT_LE(member.bottom, barTop);
+        else
+            EXPECT_EQ(member.top, clientTop.y);
+    }
 }
 
 }  // namespace

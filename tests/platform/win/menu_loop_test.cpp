@@ -20,6 +20,7 @@ std::string MessageName(UINT message) {
         case WM_KEYDOWN: return "keydown";
         case WM_KEYUP: return "keyup";
         case WM_USER: return "user";
+        case WM_PAINT: return "paint";
         default: return std::to_string(message);
     }
 }
@@ -149,7 +150,8 @@ TEST_F(MenuLoop, QueuedMessagesPassTheMenuFilterAndAreDispatchedUnlessSwallowed)
     PostMessage(g_frame, WM_USER, 8, 0);
 
     EXPECT_EQ(Choose(kNew), "");
-    EXPECT_EQ(g_hooked, (std::vector<std::string>{"user 7", "user 8"}));
+    // The pop-up's window paints in the menu's loop too: when it opens, and when the item lights.
+    EXPECT_EQ(g_hooked, (std::vector<std::string>{"user 7", "user 8", "paint 0", "paint 0"}));
     const std::vector<std::string> expected = {
         "initmenu bar", "select &File in bar", "initmenupopup &File 0", "user 7", "enteridle 2 frame",
         "select 57600 in &File", "enteridle 2 frame", "menu closed",
@@ -179,7 +181,7 @@ TEST_F(MenuLoop, HelpPressesF1ThroughTheMenuFilterAndClosesTheMenuWithoutAComman
 
     EXPECT_EQ(Choose(kAddWorkgroup, true), "");
     Pump();
-    EXPECT_EQ(g_hooked, (std::vector<std::string>{"keydown 112", "keyup 112"}));
+    EXPECT_EQ(g_hooked, (std::vector<std::string>{"paint 0", "paint 0", "keydown 112", "keyup 112"}));
     EXPECT_EQ(f1DownAtIdle, (std::vector<bool>{false, false, true}));
     EXPECT_EQ(g_log.back(), "menu closed");
     EXPECT_FALSE(GetKeyState(VK_F1) < 0);

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "script/script_line.h"
 #include "win/windows.h"
 
 namespace uiscript {
@@ -14,5 +15,18 @@ UINT FindMenuCommand(HMENU bar, const std::string& path);
 
 // The item's text as a person reads it: without "&" and the "\t" key part; empty when none.
 std::string PlainMenuText(HMENU bar, UINT id);
+
+// A menu command as a script line names it: `ID` or `"PATH"`.
+struct MenuCommandName {
+    std::string path;  // empty when named by id
+    UINT id = 0;
+
+    // Reads the name from the line.
+    static MenuCommandName Read(ScriptLine& line);
+    // The command on the bar; 0 when it has none.
+    UINT On(HMENU bar) const { return path.empty() ? id : FindMenuCommand(bar, path); }
+    // "the menu bar has no command ..." for a name the bar lacks.
+    std::string Missing() const;
+};
 
 }  // namespace uiscript

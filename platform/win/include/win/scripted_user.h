@@ -77,6 +77,10 @@ Action MenuItemHelp(UINT commandId);
 // rules run (WM_INITMENU, WM_INITMENUPOPUP of each pop-up on the way), reads the item's state
 // (GetMenuState's flags) and closes the menu with nothing chosen. "" or a failure text.
 std::string SeeMenuCommand(HWND window, UINT commandId, UINT& state);
+// Opens the window's menu bar to the command in the same way, with its pop-ups shown in their
+// windows, calls `look` while the command is highlighted (a picture of the screen shows the open
+// menu) and closes the menu with nothing chosen. "" or a failure text (the way's or look's).
+std::string WhileMenuOpenAt(HWND window, UINT commandId, const std::function<std::string()>& look);
 // Lets the clock run (virtual clock): timers fire as they fall due.
 Action Wait(std::uint32_t ms);
 // Looks at the modal's window (a test's assertions go here); the text is for the transcript.

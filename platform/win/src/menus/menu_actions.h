@@ -1,6 +1,7 @@
 // What the scripted user's menu actions do (internal; implemented by the menus part).
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "win/scripted_user.h"
@@ -15,8 +16,10 @@ namespace layer::menus {
 // disabled. With help set, F1 is pressed on the highlighted item instead (through the filter hook)
 // and the menu closes without a command. Returns "" or a failure text (no such command).
 std::string ChooseCommand(const script::ModalInfo& info, UINT commandId, bool help);
-// Opens the menu bar of the window to the command in the same way, reads the item's flags and
-// closes the menu with nothing chosen.
-std::string LookAtCommand(HWND window, UINT commandId, UINT& state);
+// Opens the menu bar of the window to the command in the same way, calls `look` while the menu is
+// open at it (its pop-ups shown, the command highlighted) and closes the menu with nothing
+// chosen. Returns a failure text of the way, or when the menu closed before it reached the
+// command, or look's own.
+std::string LookAtCommand(HWND window, UINT commandId, const std::function<std::string(HMENU bar)>& look);
 
 }  // namespace layer::menus

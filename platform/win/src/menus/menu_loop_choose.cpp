@@ -4,6 +4,7 @@
 
 #include "menus/menu_actions.h"
 #include "menus/menu_loop_mode.h"
+#include "menus/menu_loop_person.h"
 #include "win/message_queue.h"
 #include "win/window.h"
 
@@ -46,6 +47,7 @@ std::string OnMenuBar(HWND window, UINT commandId, const Act& act) {
     SendMessage(owner, WM_INITMENU, bar.value(), 0);
     std::string failure = WalkTo(up.menu(), commandId);
     if (failure.empty()) act(up.menu());
+    LeaveBar(up.menu());
     Close(up.menu());
     return failure;
 }
@@ -57,11 +59,13 @@ std::string ChooseCommand(const script::ModalInfo& info, UINT commandId, bool he
     return OnMenuBar(info.window, commandId, [help](OpenMenu& menu) { Act(menu, help); });
 }
 
-std::string LookAtCommand(HWND window, UINT commandId, UINT& state) {
-    return OnMenuBar(window, commandId, [&](OpenMenu& menu) {
-        state = menu.ended ? static_cast<UINT>(-1) : GetMenuState(menu.top, commandId, MF_BYCOMMAND);
+std::string LookAtCommand(HWND window, UINT commandId, const std::function<std::string(HMENU bar)>& look) {
+    std::string failure;
+    std::string walked = OnMenuBar(window, commandId, [&](OpenMenu& menu) {
+        failure = menu.ended ? "the menu closed before reaching command " + std::to_string(commandId) : look(menu.top);
         menu.ended = true;
     });
+    return walked.empty() ? failure : walked;
 }
 
 }  // namespace layer::menus

@@ -144,17 +144,22 @@ void Idle(OpenMenu& menu) {
 
 std::string WalkTo(OpenMenu& menu, UINT commandId) {
     // The way is looked up again after every step: the handlers of the pop-ups opened may have
-    // changed the menus.
+    // changed the menus. On a menu bar each step is the person's own, so the pop-ups show in
+    // their windows as they open; a tracked pop-up is walked without them.
     for (std::size_t depth = 0; !menu.ended; ++depth) {
         std::vector<ItemPlace> path = CommandPath(menu.top, commandId);
         if (path.empty()) return "menu command " + std::to_string(commandId) + " is not in the menu";
-        if (depth + 1 >= path.size()) {
+        const bool last = depth + 1 >= path.size();
+        if (!menu.tracked) {
+            if (!StepAlong(menu, path, std::min(depth, path.size() - 1)))
+                return "the pop-up holding menu command " + std::to_string(commandId) + " closed on the way";
+        } else if (last) {
             Highlight(menu, path.back());
-            Idle(menu);
-            break;
+        } else {
+            OpenPopup(menu, path[depth]);
         }
-        OpenPopup(menu, path[depth]);
         Idle(menu);
+        if (last) break;
     }
     return "";
 }

@@ -94,13 +94,14 @@ void HighlightItem(OpenMenu& menu, HMENU popup, std::size_t position) {
 
 // Opens the pop-up of an item (the bar's title at level 0, else an item of the pop-up one level
 // in) below the title or beside the item; by the keyboard, its first item is highlighted.
-void OpenItemPopup(OpenMenu& menu, const ItemPlace& place, POINT at, std::size_t level, bool byKeyboard) {
+void OpenItemPopup(OpenMenu& menu, const ItemPlace& place, const PopupOpener& opener, std::size_t level,
+                   bool byKeyboard) {
     const MenuItem* item = ItemAt(place);
     if (item == nullptr || !(item->flags & MF_POPUP)) return;
     ShutPopupWindows(menu, level);
     OpenPopup(menu, place);
     if (menu.ended || !IsMenu(item->popup)) return;
-    ShowPopupWindow(menu, item->popup, at, place.position);
+    ShowPopupWindow(menu, item->popup, opener, place.position);
     if (byKeyboard)
         if (auto first = NextItem(item->popup, std::nullopt, 1)) HighlightItem(menu, item->popup, *first);
 }
@@ -116,15 +117,13 @@ void OpenTitle(OpenMenu& menu, std::size_t title, bool byKeyboard) {
     ShutPopupWindows(menu, 0);
     menu.title = title;
     LightTitle(menu, title);
-    OpenItemPopup(menu, ItemPlace{menu.top, title}, POINT{titles[title].left, titles[title].bottom + 1}, 0,
-                  byKeyboard);
+    OpenItemPopup(menu, ItemPlace{menu.top, title}, PopupOpener{titles[title], false}, 0, byKeyboard);
 }
 
 // Opens the pop-up of an item of the pop-up at `level`, beside the item.
 void OpenCascade(OpenMenu& menu, std::size_t level, std::size_t position, bool byKeyboard) {
     const RECT r = PopupItemRect(menu, PopupItem{level, position});
-    OpenItemPopup(menu, ItemPlace{menu.shown[level].menu, position}, POINT{r.right, r.top - 1}, level + 1,
-                  byKeyboard);
+    OpenItemPopup(menu, ItemPlace{menu.shown[level].menu, position}, PopupOpener{r, true}, level + 1, byKeyboard);
 }
 
 bool IsPopupItem(HMENU menu, std::size_t position) {
@@ -281,12 +280,28 @@ void TrackMenuBar(HWND owner, std::optional<POINT> click, char letter) {
         if (menu.ended || queue::HasInput() || queue::WaitForLiveUser()) continue;
         if (menu.inputsWorked == worked) Cancel(menu);
     }
-    ShutPopupWindows(menu, 0);
-    if (IsWindow(owner)) {
-        if (GetCapture() == owner) ReleaseCapture();
-        LightTitle(menu, static_cast<std::size_t>(-1));
-    }
+    if (IsWindow(owner) && GetCapture() == owner) ReleaseCapture();
+    LeaveBar(menu);
     Close(menu);
+}
+
+bool StepAlong(OpenMenu& menu, const std::vector<ItemPlace>& path, std::size_t depth) {
+    const ItemPlace& place = path[depth];
+    if (depth == 0) {
+        OpenTitle(menu, place.position, false);
+        return true;
+    }
+    if (menu.shown.size() < depth || menu.shown[depth - 1].menu != place.menu) return false;
+    if (depth + 1 == path.size())
+        HighlightItem(menu, place.menu, place.position);
+    else
+        OpenCascade(menu, depth - 1, place.position, false);
+    return true;
+}
+
+void LeaveBar(OpenMenu& menu) {
+    ShutPopupWindows(menu, 0);
+    if (IsWindow(menu.owner)) LightTitle(menu, static_cast<std::size_t>(-1));
 }
 
 bool MenuKey(HWND window, UINT message, WPARAM key, LPARAM bits) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "menus/menu_loop_mode.h"
 
@@ -14,6 +15,14 @@ std::optional<std::size_t> MenuBarTitleAt(HWND window, POINT screen);
 // at `click` on a title, by Alt with a title's mnemonic `letter`, or with only the bar selected
 // (Alt alone, F10: letter 0).
 void TrackMenuBar(HWND owner, std::optional<POINT> click, char letter);
+
+// One step of the way to an item, taken as the mouse takes it: `path` runs from the bar's title to
+// the item; at depth 0 the title's pop-up opens below it, further in a pop-up item's pop-up opens
+// beside it, and the item at the end is highlighted. False when the menu no longer shows the
+// pop-up that holds the step's item.
+bool StepAlong(OpenMenu& menu, const std::vector<ItemPlace>& path, std::size_t depth);
+// Takes away the menu's pop-up windows and the highlight of its title.
+void LeaveBar(OpenMenu& menu);
 
 // A key or mouse message while the person works the menu.
 void PersonInput(OpenMenu& menu, const MSG& msg);

@@ -1,6 +1,8 @@
 // The "MenuPopup" class: an open pop-up menu drawn in a window over the screen.
 #include "menus/menu_popup_window.h"
 
+#include <algorithm>
+
 #include "controls/control_class.h"
 #include "paint/paint_menu_popup.h"
 #include "win/gdi.h"
@@ -38,14 +40,28 @@ paint::PopupLayout LayoutOf(const OpenMenu::ShownPopup& popup) {
     return layout;
 }
 
+// The pop-up's top-left corner: below the title (its border on the bar's lower edge) or beside
+// the item (its border over the pop-up's), kept inside the screen.
+POINT PlaceOnScreen(const PopupOpener& opener, SIZE size) {
+    const RECT& r = opener.rect;
+    const int width = GetSystemMetrics(SM_CXSCREEN);
+    const int height = GetSystemMetrics(SM_CYSCREEN);
+    POINT at = opener.beside ? POINT{r.right, r.top - 1} : POINT{r.left, r.bottom + 1};
+    if (at.x + size.cx > width) at.x = opener.beside ? r.left - size.cx : width - size.cx;
+    if (at.y + size.cy > height) at.y = !opener.beside && r.top - size.cy >= 0 ? r.top - size.cy : height - size.cy;
+    return POINT{std::max(0, at.x), std::max(0, at.y)};
+}
+
 }  // namespace
 
-void ShowPopupWindow(OpenMenu& menu, HMENU popup, POINT at, std::size_t parent) {
-    HWND window = CreateWindow("MenuPopup", "", WS_POPUP, at.x, at.y, 1, 1, menu.owner, HMENU(), HINSTANCE(), nullptr);
+void ShowPopupWindow(OpenMenu& menu, HMENU popup, const PopupOpener& opener, std::size_t parent) {
+    HWND window = CreateWindow("MenuPopup", "", WS_POPUP, opener.rect.left, opener.rect.bottom, 1, 1, menu.owner,
+                               HMENU(), HINSTANCE(), nullptr);
     if (!window) return;
     const OpenMenu::ShownPopup shown{popup, window, parent};
     menu.shown.push_back(shown);
     const SIZE size = LayoutOf(shown).size;
+    const POINT at = PlaceOnScreen(opener, size);
     SetWindowPos(window, HWND_TOP, at.x, at.y, size.cx, size.cy, SWP_SHOWWINDOW | SWP_NOACTIVATE);
 }
 

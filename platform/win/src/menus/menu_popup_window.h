@@ -7,9 +7,16 @@
 
 namespace layer::menus {
 
-// Shows a pop-up in a window of its own with its top-left corner at `at` (screen), as the
-// innermost of menu.shown; `parent` is the item of the one before that opened it.
-void ShowPopupWindow(OpenMenu& menu, HMENU popup, POINT at, std::size_t parent);
+// Where a pop-up opens: below a title of the bar, or beside an item of the pop-up before.
+struct PopupOpener {
+    RECT rect;  // the title's or the item's, on the screen
+    bool beside;
+};
+// Shows a pop-up in a window of its own, as the innermost of menu.shown, below or beside what
+// opened it and inside the screen's edges: one that would run past the right edge moves left
+// (beside an item: to the item's left side), one that would run past the bottom moves up (below a
+// title: above it). `parent` is the item of the one before that opened it.
+void ShowPopupWindow(OpenMenu& menu, HMENU popup, const PopupOpener& opener, std::size_t parent);
 // Takes away the windows of menu.shown from `level` on.
 void ShutPopupWindows(OpenMenu& menu, std::size_t level);
 // Draws the windows again after the highlight moved.

@@ -1,5 +1,7 @@
-// The scripted user's menu actions: choosing a command, asking for help on one, and looking at one.
+// The scripted user's menu actions: choosing a command, asking for help on one, and looking at one
+// or at the screen while the menu is open at it.
 #include "menus/menu_actions.h"
+#include "win/menus.h"
 
 namespace layer::script {
 
@@ -17,10 +19,14 @@ Action MenuItemHelp(UINT commandId) {
 
 std::string SeeMenuCommand(HWND window, UINT commandId, UINT& state) {
     state = static_cast<UINT>(-1);
-    std::string failure = menus::LookAtCommand(window, commandId, state);
-    if (failure.empty() && state == static_cast<UINT>(-1))
-        failure = "the menu closed before reaching command " + std::to_string(commandId);
-    return failure;
+    return menus::LookAtCommand(window, commandId, [&](HMENU bar) {
+        state = GetMenuState(bar, commandId, MF_BYCOMMAND);
+        return std::string();
+    });
+}
+
+std::string WhileMenuOpenAt(HWND window, UINT commandId, const std::function<std::string()>& look) {
+    return menus::LookAtCommand(window, commandId, [&](HMENU) { return look(); });
 }
 
 }  // namespace layer::script
