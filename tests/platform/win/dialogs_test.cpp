@@ -114,6 +114,20 @@ TEST_F(Dialogs, EnterPressesTheDefaultButtonAndEscapeCancels) {
     EXPECT_SCRIPT_DONE();
 }
 
+// Alt+F4 in a dialog closes the dialog, the active window, as Cancel; the window under it stays.
+TEST_F(Dialogs, AltF4ClosesTheDialogAsCancelAndLeavesItsOwner) {
+    HWND owner = CreateWindow("static", "Owner", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 300, 200, NULL, HMENU(),
+                              HINSTANCE(), nullptr);
+    ASSERT_TRUE(owner);
+    script::ExpectDialog(kSampleDialog).Type(kName, "Ann").Then(script::Key(VK_F4, script::kAlt));
+    EXPECT_EQ(DialogBox(resources.instance(), MAKEINTRESOURCE(kSampleDialog), owner, SampleProc), IDCANCEL);
+    EXPECT_SCRIPT_DONE();
+    EXPECT_TRUE(g_values.name.empty());
+    EXPECT_TRUE(IsWindow(owner));
+    EXPECT_TRUE(IsWindowEnabled(owner));
+    DestroyWindow(owner);
+}
+
 TEST_F(Dialogs, WhatIsTypedIntoAPasswordFieldStaysOutOfTheTranscript) {
     script::ExpectDialog(kSampleDialog)
         .Type(kName, "Bob")

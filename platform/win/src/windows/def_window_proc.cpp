@@ -85,6 +85,17 @@ LRESULT SystemCommand(HWND hwnd, WPARAM command, LPARAM lParam) {
     return 0;
 }
 
+// Alt+F4 closes the top-level window the key came to, as the window manager's close does; a
+// window that a modal dialog or box disables is not closed.
+bool CloseKey(HWND hwnd, UINT message, WPARAM key, LPARAM bits) {
+    const bool altDown = (static_cast<DWORD>(bits) & 0x20000000u) != 0;
+    if (message != WM_SYSKEYDOWN || key != VK_F4 || !altDown) return false;
+    HWND top = hwnd;
+    while (top && (GetWindowLong(top, GWL_STYLE) & WS_CHILD)) top = GetParent(top);
+    if (top && IsWindowEnabled(top)) SendMessage(top, WM_SYSCOMMAND, SC_CLOSE, 0);
+    return true;
+}
+
 }  // namespace
 
 LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -110,7 +121,9 @@ LRESULT DefWindowProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
         case WM_NCLBUTTONDOWN:
             if (wParam == HTMENU) SendMessage(hwnd, WM_SYSCOMMAND, SC_MOUSEMENU, lParam);
             return 0;
-        case WM_SYSKEYDOWN: case WM_SYSKEYUP: layer::menus::MenuKey(hwnd, message, wParam, lParam); return 0;
+        case WM_SYSKEYDOWN: case WM_SYSKEYUP:
+            if (!CloseKey(hwnd, message, wParam, lParam)) layer::menus::MenuKey(hwnd, message, wParam, lParam);
+            return 0;
         case WM_ACTIVATE:
             // The caption shows whether the window is active.
             layer::paint::PaintFrame(hwnd, LOWORD(wParam) != WA_INACTIVE);
