@@ -1,4 +1,5 @@
-// MAPIFreeBuffer: gives back any one result buffer of this library.
+// MAPIFreeBuffer: gives back any one result buffer of this library. The meeting library is built
+// with this file too, as its own MAPIFreeBuffer over the same buffers.
 #include "host/mapi.h"
 #include "mapi_buffers.h"
 

@@ -17,6 +17,11 @@ enum class RecordParts { envelope, withoutFiles, whole };
 ULONG HandOutMessage(const mail::Message& message, RecordParts parts, const mail::User& reader,
                      lpMapiMessage* record);
 
+// MAPIReadMail's work on an open session: the message the id names, marked read unless
+// MAPI_PEEK, as a record of the parts the flags ask for.
+struct Session;
+ULONG ReadMail(Session& session, LPCSTR messageId, FLAGS flags, lpMapiMessage* record);
+
 // The caller's record as a message: subject, note, class, flags, recipients (class and address;
 // a recipient without an address is found by name, which must match one user) and attachments
 // read from their path names. The originator and date are not taken.

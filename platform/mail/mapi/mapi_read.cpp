@@ -37,7 +37,11 @@ ULONG ReadFailure(mail::Status status) {
     return status == mail::Status::notFound ? MAPI_E_INVALID_MESSAGE : MAPI_E_FAILURE;
 }
 
-ULONG ReadMail(mapi::Session& session, LPSTR messageId, FLAGS flags, lpMapiMessage* record) {
+}  // namespace
+
+namespace mapi {
+
+ULONG ReadMail(Session& session, LPCSTR messageId, FLAGS flags, lpMapiMessage* record) {
     if (record == nullptr) return MAPI_E_FAILURE;
     *record = nullptr;
     std::string id = IdText(messageId);
@@ -51,16 +55,16 @@ ULONG ReadMail(mapi::Session& session, LPSTR messageId, FLAGS flags, lpMapiMessa
         message.flags &= ~mail::kUnread;
         if (session.office.Replace(session.user, id, message) != mail::Status::ok) return MAPI_E_FAILURE;
     }
-    mapi::RecordParts parts = (flags & MAPI_ENVELOPE_ONLY) != 0     ? mapi::RecordParts::envelope
-                              : (flags & MAPI_SUPPRESS_ATTACH) != 0 ? mapi::RecordParts::withoutFiles
-                                                                    : mapi::RecordParts::whole;
-    ULONG result = mapi::HandOutMessage(message, parts, session.user, record);
+    RecordParts parts = (flags & MAPI_ENVELOPE_ONLY) != 0     ? RecordParts::envelope
+                        : (flags & MAPI_SUPPRESS_ATTACH) != 0 ? RecordParts::withoutFiles
+                                                              : RecordParts::whole;
+    ULONG result = HandOutMessage(message, parts, session.user, record);
     // A read that hands nothing out leaves the message as it was.
     if (result != SUCCESS_SUCCESS && markRead) session.office.Replace(session.user, id, stored);
     return result;
 }
 
-}  // namespace
+}  // namespace mapi
 
 extern "C" ULONG MAPIFindNext(LHANDLE lhSession, ULONG_PTR /*ulUIParam*/, LPSTR lpszMessageType,
                               LPSTR lpszSeedMessageID, FLAGS flFlags, ULONG /*ulReserved*/, LPSTR lpszMessageID) {
@@ -74,7 +78,7 @@ extern "C" ULONG MAPIReadMail(LHANDLE lhSession, ULONG_PTR /*ulUIParam*/, LPSTR 
                               ULONG /*ulReserved*/, lpMapiMessage* lppMessage) {
     mapi::Session* session = mapi::FindSession(lhSession);
     if (session == nullptr) return mapi::Finish("MAPIReadMail", nullptr, MAPI_E_INVALID_SESSION);
-    return mapi::Finish("MAPIReadMail", session, ReadMail(*session, lpszMessageID, flFlags, lppMessage));
+    return mapi::Finish("MAPIReadMail", session, mapi::ReadMail(*session, lpszMessageID, flFlags, lppMessage));
 }
 
 extern "C" ULONG MAPIDeleteMail(LHANDLE lhSession, ULONG_PTR /*ulUIParam*/, LPSTR lpszMessageID, FLAGS /*flFlags*/,

@@ -7,6 +7,7 @@
 #include <mutex>
 
 #include "decimal_number.h"
+#include "meeting_headers.h"
 
 namespace mail {
 namespace {
@@ -207,6 +208,7 @@ std::string FormatMessageFile(const Message& message, std::string_view id) {
     SetFlag(mime.get(), kNoNoteHeader, !message.note);
     if (std::uint32_t other = message.flags & ~kNamedFlags)
         g_mime_object_set_header(top, kOtherFlagsHeader, std::to_string(other).c_str(), nullptr);
+    if (message.meeting) WriteMeetingHeaders(top, *message.meeting);
 
     Ref<GMimeMultipart> body(g_mime_multipart_new_with_subtype("mixed"));
     if (message.note) {
@@ -269,6 +271,7 @@ bool ParseMessageFile(std::string_view text, Message& message) {
         if (!value || (*value & kNamedFlags) != 0) return false;
         message.flags |= *value;
     }
+    if (!ReadMeetingHeaders(top, &message.meeting)) return false;
 
     if (GMimeObject* body = g_mime_message_get_mime_part(parsed)) {
         if (!TakeParts(body, message)) return false;

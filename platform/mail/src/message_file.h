@@ -14,6 +14,14 @@
 //   X-Corvan-No-Subject          "yes" for a message without a subject
 //   X-Corvan-Attachment-Position where the attachment stands in the note text, on its part
 //   X-Corvan-Attachment-Flags    the attachment's flags (decimal), on its part
+// and for the meeting a meeting request or response carries (see mail/message.h):
+//   X-Corvan-Meeting-Kind        the appointment's kind ("OrganizedMeeting"); marks the meeting
+//   X-Corvan-Meeting-Id          its id in the organiser's meeting store, when it has one
+//   X-Corvan-Meeting-Description its description, when it has one
+//   X-Corvan-Meeting-Start       "YYYY/MM/DD HH:MM"
+//   X-Corvan-Meeting-End         "YYYY/MM/DD HH:MM"
+//   X-Corvan-Meeting-Attendee    one per attendee, in order: kind, status, then the person as an
+//                                address ("Individual 1 Carol Cole <carol>")
 // Unread is not in the file: the Maildir's own flags keep it.
 #pragma once
 

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <sstream>
 #include <string>
 
 #include "host/mapi.h"
@@ -166,4 +167,23 @@ public:
 private:
     pid_t pid_ = 0;
     int read_fd_ = -1;
+};
+
+// Failures collected in a child process, where test assertions would not reach the parent.
+class Checks {
+public:
+    template <class A, class B>
+    void Equal(const A& actual, const B& expected, const std::string& what) {
+        if (actual == expected) return;
+        std::ostringstream text;
+        text << what << ": got " << actual << ", expected " << expected << "\n";
+        failures_ += text.str();
+    }
+    void True(bool condition, const std::string& what) {
+        if (!condition) failures_ += what + "\n";
+    }
+    const std::string& failures() const { return failures_; }
+
+private:
+    std::string failures_;
 };

@@ -17,25 +17,6 @@ namespace {
 
 using MapiProcesses = MailTest;
 
-// Failures collected in a child process, where test assertions would not reach the parent.
-class Checks {
-public:
-    template <class A, class B>
-    void Equal(const A& actual, const B& expected, const std::string& what) {
-        if (actual == expected) return;
-        std::ostringstream text;
-        text << what << ": got " << actual << ", expected " << expected << "\n";
-        failures_ += text.str();
-    }
-    void True(bool condition, const std::string& what) {
-        if (!condition) failures_ += what + "\n";
-    }
-    const std::string& failures() const { return failures_; }
-
-private:
-    std::string failures_;
-};
-
 LHANDLE ChildLogOn(const MapiEntryPoints& mapi, const TestUser& user, Checks& checks) {
     LHANDLE session = 0;
     checks.Equal(mapi.Logon(0, const_cast<LPSTR>(user.mailbox), const_cast<LPSTR>(user.password), MAPI_LOGON_UI, 0,

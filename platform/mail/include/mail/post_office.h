@@ -8,6 +8,8 @@
 //   mailboxes/           the mailboxes (mode 0700)
 //   mailboxes/<name>/    one mailbox per user: a Maildir (tmp/, new/, cur/, mode 0700) of RFC 5322
 //                        messages, so any Maildir reader shows it; see maildir.h, message_file.h
+//   meetings/<name>/     the user's meeting store (mode 0700): "<id>.meeting", one appointment a
+//                        file, in the message file form with only the meeting's headers
 //
 // Message ids are 12 decimal digits, increasing in the order messages arrive anywhere in the
 // post office; a message's copies in several mailboxes share its id, kept in a header of the
@@ -79,6 +81,12 @@ public:
     Status Replace(const User& owner, std::string_view id, const Message& message);
     Status Delete(const User& owner, std::string_view id);
 
+    // Saves the appointment into the owner's meeting store under a new id (from the message ids'
+    // counter), which *id receives and the stored meeting carries; refused for a meeting that is
+    // not valid (IsValidMeeting).
+    Status SaveMeeting(const User& owner, const Meeting& meeting, std::string* id);
+    Status ReadMeeting(const User& owner, std::string_view id, Meeting& meeting) const;
+
     // A post office whose mailboxes hold copies in the former file form (a file per copy named by
     // its id, in the mailbox directory itself) is not served until it is converted.
     bool HoldsLegacyMail() const;
@@ -89,6 +97,7 @@ public:
 private:
     std::string Path(std::string_view name) const;
     std::string MailboxPath(const User& owner) const;
+    std::string MeetingStorePath(const User& owner) const;
     // Gives a file another program put into a mailbox the next id; empty when it is
     // skipped.
     std::string TakeIn(const std::string& path) const;
