@@ -26,6 +26,7 @@ constexpr int IDD_NOTES = 137;              // "Notes"
 
 // The module.
 constexpr int IDD_CREATE_GROUP_APPOINTMENT = 112;  // "Create Group Appointment"
+constexpr int IDD_FIND_TIME = 131;                 // "Find Time"
 constexpr WORD IDD_APPOINTMENT_INFO = 111;         // the grid's appointment pop-up
 constexpr WORD IDD_MEMBER_PASSWORD = 128;          // the schedule view's "Password"
 constexpr WORD IDD_PREFERENCES = 129;              // "Group Scheduling Preferences"
@@ -78,6 +79,17 @@ constexpr int IDC_GROUP_NOTES = 1057;
 constexpr int IDC_GROUP_MANDATORY = 1060;
 constexpr int IDC_GROUP_OPTIONAL = 1061;
 constexpr int IDC_GROUP_INCLUDE_LIST = 1077;
+
+// Find Time.
+constexpr int IDC_FIND_START = 1005;
+constexpr int IDC_FIND_END = 1006;
+constexpr int IDC_FIND_DATE = 1047;
+constexpr int IDC_FIND_LIMIT = 1049;
+constexpr int IDC_FIND_RESULTS = 1050;
+constexpr int IDC_FIND_SEARCH = 1051;
+constexpr int IDC_FIND_START_LABEL = 1052;
+constexpr int IDC_FIND_END_LABEL = 1053;
+constexpr int IDC_FIND_LENGTH = 1055;
 
 // The grid's appointment pop-up.
 constexpr int IDC_APPT_INFO_DESCRIPTION = 1003;
@@ -267,6 +279,7 @@ constexpr ULONG_PTR kCurrentTopicContext = 6010;
 // The request view and Notes dialogs'.
 constexpr unsigned long kRequestViewHelpContext = 6090;
 constexpr unsigned long kNotesHelpContext = 6060;
+constexpr unsigned long kFindTimeHelpContext = 6070;
 
 // ---- Sizes and texts of the windows above -----------------------------------------------------
 

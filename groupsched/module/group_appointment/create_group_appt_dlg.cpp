@@ -16,6 +16,7 @@
 #include "groupsched/data/state/module_state.h"
 #include "groupsched/data/teamcal_ids.h"
 #include "groupsched/data/workgroups/member_list.h"
+#include "groupsched/module/group_appointment/find_time_button.h"
 #include "groupsched/module/group_appointment/group_appointment_resources.h"
 #include "groupsched/module/schedule_view/workgroup_list_box.h"
 #include "groupsched/requests/global_block_copy.h"
@@ -44,6 +45,7 @@ BEGIN_MESSAGE_MAP(CCreateGroupApptDlg, CTeamcalDialog)
     ON_BN_CLICKED(IDC_GROUP_MANDATORY, OnAttendance)
     ON_BN_CLICKED(IDC_GROUP_OPTIONAL, OnAttendance)
     ON_BN_CLICKED(IDC_GROUP_NOTES, OnNotes)
+    ON_BN_CLICKED(IDC_GROUP_FIND_TIME, OnFindTime)
 END_MESSAGE_MAP()
 
 CCreateGroupApptDlg::CCreateGroupApptDlg(CWorkgroupListBox* workgroupList)
@@ -154,7 +156,7 @@ void CCreateGroupApptDlg::AddSelectedMembers() {
         invitees.InsertAt(at, new SInvitee(name, workgroup, kAttendanceMandatory, 0));
     }
     members->SetSel(-1, FALSE);
-    // Find Time, which the button would open, is not part of this module yet: it stays disabled.
+    GetDlgItem(IDC_GROUP_FIND_TIME)->EnableWindow(TRUE);
 }
 
 void CCreateGroupApptDlg::RemoveSelectedInvitee() {
@@ -164,7 +166,10 @@ void CCreateGroupApptDlg::RemoveSelectedInvitee() {
     m_invited.DeleteString(static_cast<UINT>(line));
     m_draft.Invitees()->RemoveAt(line);
     delete invitee;
+    if (m_invited.GetCount() == 0) GetDlgItem(IDC_GROUP_FIND_TIME)->EnableWindow(FALSE);
 }
+
+void CCreateGroupApptDlg::OnFindTime() { RunFindTime(*this, *m_draft.Invitees(), FALSE); }
 
 void CCreateGroupApptDlg::OnInvitedSelected() {
     const SInvitee* invitee = InviteeAt(m_invited.GetCurSel());

@@ -38,6 +38,7 @@ protected:
     void OnInvitedSelected();
     void OnAttendance();
     void OnNotes();
+    void OnFindTime();
 
     DECLARE_MESSAGE_MAP()
 

@@ -42,8 +42,8 @@ TEST_F(CreateDialog, OpensOnTheHostsDayAtEightWithTheOrganiserInvitedMandatory) 
             EXPECT_FALSE(Checked(dialog, IDC_GROUP_OPTIONAL));
             EXPECT_FALSE(Checked(dialog, IDC_GROUP_INCLUDE_LIST));
             EXPECT_EQ(DialogItemText(dialog, IDC_GROUP_ADD_REMOVE), "&Add");
-            // Find Time and the remote users wait for parts the module does not have yet.
-            EXPECT_FALSE(IsWindowEnabled(GetDlgItem(dialog, IDC_GROUP_FIND_TIME)));
+            EXPECT_TRUE(IsWindowEnabled(GetDlgItem(dialog, IDC_GROUP_FIND_TIME))) << "the organiser is invited";
+            // The remote users wait for a part the module does not have yet.
             EXPECT_FALSE(IsWindowEnabled(GetDlgItem(dialog, IDC_GROUP_REMOTE_USERS)));
             for (int id : {IDOK, IDCANCEL, IDC_GROUP_NOTES, IDC_HELP_BUTTON, IDC_GROUP_ADD_REMOVE})
                 EXPECT_TRUE(IsWindowEnabled(GetDlgItem(dialog, id))) << id;
