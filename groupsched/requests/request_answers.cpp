@@ -1,8 +1,11 @@
 #include "groupsched/requests/request_answers.h"
 
 #include <memory>
+#include <string>
 
+#include "groupsched/data/appointments/resource_bookings.h"
 #include "groupsched/data/appointments/workgroup_appointments.h"
+#include "groupsched/data/members/owned_resource_iterator.h"
 #include "groupsched/data/records/fixed_text.h"
 #include "groupsched/data/settings/workgroup_names.h"
 #include "groupsched/data/teamcal_ids.h"
@@ -32,9 +35,31 @@ bool WriteRequestBack(int workgroupIndex, const WGREQUEST& request, LONG recordN
     return true;
 }
 
-// Books a request addressed to one of the user's resources. Resource bookings are not built yet,
-// so such a request stays unanswered as a conflict.
-bool BookForResource(int /*workgroupIndex*/, WGREQUEST& /*request*/) { return false; }
+// The request cannot be entered: the user answers it himself from now on.
+void MarkConflict(WGREQUEST& request) {
+    request.accessLevel = kAccessReadOnly;
+    request.status = kStatusSeen;
+    QueueRequestDialog(IDD_REQUEST_CONFLICT, &request);
+}
+
+// A request addressed to one of the user's resources: booked, or a booked one's booking moved;
+// the serial number becomes the request's host id.
+bool EnterForResource(WGREQUEST& request) {
+    DeleteWorkgroupAppointment(0, &request.appointment);
+    const std::string resource = request.appointment.Member();
+    WGRESOURCEAPPT booking(resource.c_str(), request.appointment);
+    booking.appointment.requested = 0;
+    const bool move = request.action == kActionChange && request.appointment.hostId != 0;
+    const bool entered = OwnsResource(resource) &&
+                         (move ? UpdateResourceAppointment(&booking) : AddResourceAppointment(&booking)) != 0;
+    if (!entered) {
+        MarkConflict(request);
+        return false;
+    }
+    request.appointment.hostId = booking.appointment.hostId;
+    request.status = kStatusConfirmed;
+    return true;
+}
 
 bool EntersAppliedAppointment(const WGREQUEST& request) {
     TAGAPPOINTSTRUCT applied;
@@ -61,18 +86,13 @@ bool EnterChange(int workgroupIndex, WGREQUEST& request) {
 
 bool EnterNew(int workgroupIndex, WGREQUEST& request) {
     DeleteWorkgroupAppointment(0, &request.appointment);
-    bool entered = SameKeyedName(request.appointment.Member(), LoginNameText())
-                       ? AddAppointmentWithInvitees(workgroupIndex, &request) != 0
-                       : BookForResource(workgroupIndex, request);
-    if (entered) {
-        request.status = kStatusConfirmed;
-        RememberAppliedRequest(request.appointment.hostId, request.appointment.requestNumber, FieldText(request.maker));
-    } else {
-        request.accessLevel = kAccessReadOnly;
-        request.status = kStatusSeen;
-        QueueRequestDialog(IDD_REQUEST_CONFLICT, &request);
+    if (AddAppointmentWithInvitees(workgroupIndex, &request) == 0) {
+        MarkConflict(request);
+        return false;
     }
-    return entered;
+    request.status = kStatusConfirmed;
+    RememberAppliedRequest(request.appointment.hostId, request.appointment.requestNumber, FieldText(request.maker));
+    return true;
 }
 
 // A change rejected leaves the appointment as it was; the maker took its site entry away with the
@@ -91,9 +111,13 @@ void RepublishApplied(const WGREQUEST& request) {
 SHORT AcceptRequest(int workgroupIndex, WGREQUEST* request, LONG recordNumber, CREQUESTFILES* files) {
     if (!request) return 0;
     if (request->action == kActionDelete) return RemoveWithdrawn(workgroupIndex, *request, recordNumber, files);
-    const bool entered = request->action == kActionChange && EntersAppliedAppointment(*request)
-                             ? EnterChange(workgroupIndex, *request)
-                             : EnterNew(workgroupIndex, *request);
+    bool entered = false;
+    if (!SameKeyedName(request->appointment.Member(), LoginNameText()))
+        entered = EnterForResource(*request);
+    else if (request->action == kActionChange && EntersAppliedAppointment(*request))
+        entered = EnterChange(workgroupIndex, *request);
+    else
+        entered = EnterNew(workgroupIndex, *request);
     if (!WriteRequestBack(workgroupIndex, *request, recordNumber, files)) return 0;
     return entered ? 1 : 0;
 }
@@ -103,7 +127,8 @@ void RejectRequest(int workgroupIndex, WGREQUEST* request, LONG recordNumber, CR
     request->status = kStatusRejected;
     // A withdrawal kept leaves the appointment published as it is.
     if (request->action != kActionDelete) DeleteWorkgroupAppointment(0, &request->appointment);
-    if (request->action == kActionChange) RepublishApplied(*request);
+    if (request->action == kActionChange && SameKeyedName(request->appointment.Member(), LoginNameText()))
+        RepublishApplied(*request);
     WriteRequestBack(workgroupIndex, *request, recordNumber, files);
 }
 

@@ -6,6 +6,7 @@
 #include <map>
 #include <utility>
 
+#include "groupsched/data/members/owned_resource_iterator.h"
 #include "groupsched/data/records/fixed_text.h"
 #include "groupsched/data/records/site_keys.h"
 #include "groupsched/data/settings/access_passwords.h"
@@ -38,10 +39,9 @@ std::string SignedFields(const WGREQUEST& request) {
 
 struct KeyStore {
     std::map<std::string, secrets::TagKey> remembered;  // by member name
-    // The own key with the name and password it was derived from, so it is derived once.
-    std::string ownName;
-    std::string ownPassword;
-    std::optional<secrets::TagKey> ownKey;
+    // The own keys by name (the user's and his resources'), each with the password it was
+    // derived from, so that each is derived once.
+    std::map<std::string, std::pair<std::string, secrets::TagKey>> own;
 };
 
 KeyStore g_keys;
@@ -128,23 +128,26 @@ void ForgetScheduleKey(const std::string& member) {
 
 void ForgetScheduleKeys() { g_keys.remembered.clear(); }
 
-std::optional<secrets::TagKey> OwnRequestKey() {
-    std::string name = LoginNameText();
+std::optional<secrets::TagKey> OwnKeyFor(const std::string& name) {
     char viewOnly[kAccessPasswordSize] = {};
     char readOnly[kAccessPasswordSize] = {};
     char fullAccess[kAccessPasswordSize] = {};
     LoadAccessPasswords(viewOnly, readOnly, fullAccess, nullptr);
-    if (!g_keys.ownKey || g_keys.ownName != name || g_keys.ownPassword != fullAccess) {
-        g_keys.ownKey = DeriveRequestTagKey(fullAccess, name);
-        g_keys.ownName = name;
-        g_keys.ownPassword = fullAccess;
-    }
+    const std::string password = fullAccess;
     std::memset(fullAccess, 0, sizeof fullAccess);
-    return g_keys.ownKey;
+    auto kept = g_keys.own.find(PaddedName(name));
+    if (kept != g_keys.own.end() && kept->second.first == password) return kept->second.second;
+    auto key = DeriveRequestTagKey(password, name);
+    if (key) g_keys.own[PaddedName(name)] = {password, *key};
+    return key;
 }
+
+std::optional<secrets::TagKey> OwnRequestKey() { return OwnKeyFor(LoginNameText()); }
 
 std::optional<secrets::TagKey> RequestKeyFor(const std::string& invitee) {
     if (SameKeyedName(invitee, LoginNameText())) return OwnRequestKey();
+    // A resource has its owner's passwords.
+    if (OwnsResource(invitee)) return OwnKeyFor(invitee);
     auto found = g_keys.remembered.find(PaddedName(invitee));
     if (found != g_keys.remembered.end()) return found->second;
     auto kept = KeyFromText(LoadScheduleKey(StoredName(invitee)));

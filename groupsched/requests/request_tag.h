@@ -35,10 +35,14 @@ void RememberScheduleKey(const std::string& member, const std::string& fullAcces
 void ForgetScheduleKey(const std::string& member);
 // Empties the keys held in memory; those kept in the settings stay.
 void ForgetScheduleKeys();
-// The user's own key (from his CODE3 and LOGINNAME) for his own name, else the remembered key,
-// else the one kept in his settings.
+// The user's own key (from his CODE3 and LOGINNAME) for his own name, the key of his own full
+// access and the resource's name for a resource he owns, else the remembered key, else the one
+// kept in his settings.
 std::optional<secrets::TagKey> RequestKeyFor(const std::string& invitee);
 // The key that the user's own requests are checked with: from his CODE3 and LOGINNAME.
 std::optional<secrets::TagKey> OwnRequestKey();
+// The key that requests to the member of that name are checked with by this user: from his
+// CODE3 and the name (a resource he owns has his passwords).
+std::optional<secrets::TagKey> OwnKeyFor(const std::string& name);
 
 }  // namespace teamcal

@@ -1,6 +1,7 @@
 // Opening and closing the module.
 #include <string>
 
+#include "groupsched/data/appointments/resource_appt_file.h"
 #include "groupsched/data/appointments/workgroup_appointments.h"
 #include "groupsched/data/settings/group_settings.h"
 #include "groupsched/data/site/site_lock.h"
@@ -44,7 +45,7 @@ SHORT OPENMODULE(HOSTMODULEPARAMS* params) {
     SetHostNotesDatabase(static_cast<WORD>(params->database));
     WrapHostFrame(params->frame, params->mdiClient);
     teamcal::SetHostSettingsFile(AskHostSettingsFile(params->frame));
-    // The resource serial type is read here once resource bookings are part of the module.
+    LoadResourceSerialType();
     teamcal::StartPolling();
     PurgeOutboxAtOpening();
     LOGINSERVICES();

@@ -11,6 +11,7 @@
 #include "groupsched/module/module_window/teamcal_win.h"
 #include "groupsched/module/schedule_view/member_schedule_view.h"
 #include "groupsched/module/widgets/splitter_bar.h"
+#include "groupsched/requests/resource_requests.h"
 #include "groupsched/requests/update_requests.h"
 
 namespace {
@@ -115,9 +116,12 @@ CRect CTeamCalWin::PaneRect(CWnd& pane) const {
     return rect;
 }
 
-// Offline the site's requests wait: they are applied only for a user logged in to the site.
+// Offline the site's requests wait: they are applied only for a user logged in to the site. The
+// requests to the user's resources follow his own.
 void CTeamCalWin::ApplyWaitingRequests() {
-    if (teamcal::IsLoggedIn()) UpdateRequests();
+    if (!teamcal::IsLoggedIn()) return;
+    UpdateRequests();
+    ProcessResourceRequests();
 }
 
 void CTeamCalWin::OnBoxSplitterMoved() {

@@ -7,6 +7,7 @@
 #include "groupsched/data/state/module_state.h"
 #include "groupsched/data/state/network_timer.h"
 #include "groupsched/requests/request_queues.h"
+#include "groupsched/requests/resource_requests.h"
 #include "groupsched/requests/update_requests.h"
 
 namespace teamcal {
@@ -36,8 +37,11 @@ void NetworkUpdate() {
     if (!BEGINSITELOCK(TRUE, FALSE, nullptr, nullptr)) return;
     {
         CWaitCursor wait;
-        // The resources' own flags and their request walk join here with the resource bookings.
-        if (TakeUsersNewRequestFlag()) UpdateRequests();
+        const bool userFlagged = TakeUsersNewRequestFlag();
+        if (HasPendingResourceRequests() || userFlagged) {
+            UpdateRequests();
+            ProcessResourceRequests();
+        }
         if (g_shownSchedules) g_shownSchedules->ReloadAllSchedules();
     }
     ENDSITELOCK();

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "golden_bytes.h"
+#include "groupsched/data/records/wg_resource_appt.h"
 #include "groupsched/data/workgroup.h"
 
 namespace {
@@ -73,6 +74,17 @@ TEST(RecordLayout, AppointmentCopiedFromTheHostMatchesItsGoldenBytesAndConvertsB
     std::memset(&back, 0xAA, sizeof back);
     appointment.GETAPPOINT(&back);
     EXPECT_EQ(RecordBytes(back), GoldenBytes("host_appointment"));
+}
+
+TEST(RecordLayout, ResourceBookingMatchesItsGoldenBytesAndKey) {
+    WGAPPOINTMENT appointment(HostBudgetReview(), "Alice");
+    WGRESOURCEAPPT booking("Projector", appointment);
+    EXPECT_EQ(RecordBytes(booking), GoldenBytes("wgresourceappt"));
+    char key[kResourceApptKeyLength + 1];
+    std::memset(key, 'x', sizeof key);
+    booking.GETKEY(key);
+    EXPECT_EQ(std::string(key), GoldenBytes("wgresourceappt_key"));
+    EXPECT_EQ(WGRESOURCEAPPT(std::string(40, 'r').c_str(), appointment).ResourceName(), std::string(31, 'r'));
 }
 
 TEST(RecordLayout, AppointmentDescriptionOfThirtyOneCharactersGoesBackAsThirty) {

@@ -6,6 +6,8 @@
 #include "groupsched/data/state/network_timer.h"
 #include "groupsched/module/network_update/network_update.h"
 #include "groupsched/module/network_update/poll_timer.h"
+#include "groupsched/data/members/new_request_flag.h"
+#include "member_samples.h"
 #include "module_window.h"
 #include "script_checks.h"
 #include "site_user_host.h"
@@ -38,6 +40,16 @@ TEST_F(NetworkUpdate, NeedsTheModuleWindowAndTheLogIn) {
         teamcal::NetworkUpdate();
         EXPECT_EQ(FlagRaised(), !c.runs) << c.window << c.loggedIn;
     }
+}
+
+// Only a resource of the user has its flag raised: the update still walks the requests, the
+// resource's among them, and clears that flag; the user's stays down.
+TEST_F(NetworkUpdate, AResourcesFlagAloneRunsTheRequestWalks) {
+    testsupport::SaveMember(site_.Site().c_str(), testsupport::Resource("Beamer", testsupport::kUser));
+    ASSERT_TRUE(RaiseNewRequestFlag(0, "Beamer"));
+    teamcal::NetworkUpdate();
+    EXPECT_EQ(site_.Member("Beamer").newRequests, 0);
+    EXPECT_FALSE(FlagRaised());
 }
 
 TEST_F(NetworkUpdate, TheHostsUpdateLeavesAStoppedTimerStoppedAndARunningOneRunning) {

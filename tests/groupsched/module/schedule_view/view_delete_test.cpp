@@ -81,8 +81,8 @@ TEST_F(Deletes, InAResourceRowADeleteRequestIsStoredForTheResource) {
     EXPECT_EQ(request.appointment.Member(), "Projector");
     EXPECT_EQ(+request.action, kActionDelete);
     EXPECT_EQ(FieldText(request.maker), viewtest::kUser);
-    // No key proves full access to the resource's schedule, so none is claimed.
-    EXPECT_EQ(+request.accessLevel, kAccessReadOnly);
+    // The user owns the resource: his own key proves his full access to it.
+    EXPECT_EQ(+request.accessLevel, kAccessFull);
     EXPECT_EQ(+request.attendance, kAttendanceMandatory);
     EXPECT_EQ(+request.status, kStatusNew);
     EXPECT_EQ(LONG{request.appointment.requestNumber}, kRequestNumber);
