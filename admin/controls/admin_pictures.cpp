@@ -4,7 +4,7 @@
 #include <cstdlib>
 
 #include "admin/crewdesk_ids.h"
-#include "groupsched/core/picture_dib.h"
+#include "win/dib_pictures.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <vector>
 
-#include "groupsched/core/picture_dib.h"
+#include "win/dib_pictures.h"
 #include "groupsched/data/teamcal_ids.h"
 #include "win/gdi.h"
 

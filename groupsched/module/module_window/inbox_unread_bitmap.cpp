@@ -3,7 +3,7 @@
 #include <array>
 #include <vector>
 
-#include "groupsched/core/picture_dib.h"
+#include "win/dib_pictures.h"
 #include "groupsched/module/module_window/inbox_unread_bitmap.h"
 #include "win/resources.h"
 #include "win/windows.h"

@@ -5,7 +5,7 @@
 #include <array>
 #include <vector>
 
-#include "groupsched/core/picture_dib.h"
+#include "win/dib_pictures.h"
 #include "groupsched/module/schedule_view/workgroup_entry.h"
 
 namespace {

@@ -1,4 +1,4 @@
-// The module's small pictures (icons, button images) drawn in code: a 24-bit device-independent
+// A module's small pictures (icons, button images) drawn in code: a 24-bit device-independent
 // bitmap of the given size, as the resource tables hold pictures, with each pixel's colour asked of
 // the drawing function (x from the left, y from the top).
 #pragma once

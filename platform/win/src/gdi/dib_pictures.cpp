@@ -1,4 +1,4 @@
-#include "groupsched/core/picture_dib.h"
+#include "win/dib_pictures.h"
 
 #include <cstring>
 
