@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "child_process.h"
+#include "in_child.h"
 #include "groupsched/data/connection/connection_texts.h"
 #include "host/module_contract.h"
 #include "script_checks.h"
@@ -23,17 +23,6 @@
 #include "win/windows.h"
 
 namespace testsupport {
-
-// Runs the body in a child process; its failures are printed there and fail the test here.
-inline void InChild(const std::function<void()>& body) {
-    const pid_t child = Spawn([&] {
-        body();
-        EXPECT_SCRIPT_DONE();
-        std::fflush(nullptr);
-        return testing::Test::HasFailure() ? 1 : 0;
-    });
-    EXPECT_EQ(ExitCodeOf(child), 0) << "the child process's failures are printed above";
-}
 
 struct HostMessage {
     UINT message;

@@ -2,6 +2,7 @@
 #include "organiser_host.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "host/kvapi.h"
 #include "host/kvhost.h"
@@ -94,6 +95,8 @@ void OrganiserHost::Report(const std::string& text) {
 
 void OrganiserHost::LoadModules() {
     const HINSTANCE hostInstance = GetModuleHandle(nullptr);
+    // The organiser's environment names its home, where modules find TORVEX.INI.
+    setenv("CORVAN", home_.directory.c_str(), 1);
     std::vector<std::string> names = ConfiguredModules(home_);
     for (int k = 1; k <= static_cast<int>(names.size()); ++k) {
         const std::string& name = names[static_cast<std::size_t>(k - 1)];

@@ -1,0 +1,26 @@
+// The library's static objects, in the order they are built: the resources first, so that the
+// application object finds its strings, then the application object, whose start-up runs at
+// once.
+#include "mailmodule/email_link/email_calls.h"
+#include "mailmodule/host_interface/mail_module_app.h"
+#include "mailmodule/host_interface/mail_resources.h"
+
+namespace {
+
+const layer::ModuleResources resources{MailResources()};
+
+}  // namespace
+
+CMailModuleApp theMailApp;
+
+CMailModuleApp& MailApp() { return theMailApp; }
+
+namespace {
+
+struct LibraryStart {
+    LibraryStart() { theMailApp.InitModule(); }
+    ~LibraryStart() { crvmail::email::Release(); }
+};
+const LibraryStart start;
+
+}  // namespace
