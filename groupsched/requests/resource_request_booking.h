@@ -2,7 +2,7 @@
 // it, moves its booking, or cancels it, and tells the owner in notices.
 #pragma once
 
-#include "groupsched/requests/wg_request.h"
+#include "groupsched/data/records/wg_request.h"
 
 constexpr SHORT kResourceBookedNotice = 0;
 constexpr SHORT kResourceCancelledNotice = 1;

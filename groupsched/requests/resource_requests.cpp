@@ -10,7 +10,7 @@
 #include "groupsched/data/site/site_lock.h"
 #include "groupsched/requests/request_files.h"
 #include "groupsched/requests/request_key_walk.h"
-#include "groupsched/requests/request_keys.h"
+#include "groupsched/data/records/request_keys.h"
 #include "groupsched/requests/request_panes.h"
 #include "groupsched/requests/resource_request_booking.h"
 #include "host/access.h"
