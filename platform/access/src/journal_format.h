@@ -47,10 +47,10 @@ static_assert(sizeof(JournalEntryHeader) == 32);
 
 enum JournalEntryKind : std::uint32_t { kJournalSize = 1, kJournalBytes = 2 };
 
-// An FNV-1a style hash taken eight bytes at a time, chained through the previous value.
-inline std::uint32_t JournalChecksum(const void* bytes, std::size_t size, std::uint32_t seed = 2166136261u) {
+// An FNV-1a style hash taken eight bytes at a time.
+inline std::uint32_t JournalChecksum(const void* bytes, std::size_t size) {
     const auto* p = static_cast<const std::uint8_t*>(bytes);
-    std::uint64_t hash = 14695981039346656037ull ^ seed;
+    std::uint64_t hash = 14695981039346656037ull;
     std::size_t i = 0;
     for (; i + 8 <= size; i += 8) {
         std::uint64_t word;

@@ -91,18 +91,18 @@ std::vector<JournalEntry> ReadEntries(int journal, std::uint64_t operation) {
         if (std::memcmp(h.magic, kJournalEntryMagic, 4) != 0 || h.operation != operation ||
             h.nameLength > kMaxJournalName || h.length > kMaxJournalBytes ||
             (h.kind != kJournalSize && h.kind != kJournalBytes)) break;
-        entry.name.resize(h.nameLength);
-        entry.bytes.resize(h.length);
+        // The entry whole, as it was written: its header, name, bytes and checksum.
         std::uint32_t stored = 0;
-        off_t data = at + static_cast<off_t>(sizeof h);
-        if (!ReadFully(journal, entry.name.data(), h.nameLength, data) ||
-            !ReadFully(journal, entry.bytes.data(), h.length, data + h.nameLength) ||
-            !ReadFully(journal, &stored, sizeof stored, data + h.nameLength + h.length)) break;
-        std::uint32_t sum = JournalChecksum(&h, sizeof h);
-        sum = JournalChecksum(entry.name.data(), entry.name.size(), sum);
-        sum = JournalChecksum(entry.bytes.data(), entry.bytes.size(), sum);
-        if (sum != stored || !NameIsPlain(entry.name)) break;
-        at = data + h.nameLength + h.length + static_cast<off_t>(sizeof stored);
+        const std::size_t size = sizeof h + h.nameLength + h.length;
+        std::vector<char> whole(size);
+        std::memcpy(whole.data(), &h, sizeof h);
+        if (!ReadFully(journal, whole.data() + sizeof h, size - sizeof h, at + static_cast<off_t>(sizeof h)) ||
+            !ReadFully(journal, &stored, sizeof stored, at + static_cast<off_t>(size))) break;
+        if (JournalChecksum(whole.data(), size) != stored) break;
+        entry.name.assign(whole.data() + sizeof h, h.nameLength);
+        entry.bytes.assign(whole.data() + sizeof h + h.nameLength, whole.data() + size);
+        if (!NameIsPlain(entry.name)) break;
+        at += static_cast<off_t>(size + sizeof stored);
         entries.push_back(std::move(entry));
     }
     return entries;

@@ -1,5 +1,4 @@
 // Several processes on one file, as several users on one site: real processes, one directory.
-#include <algorithm>
 #include <gtest/gtest.h>
 
 #include "child_process.h"
@@ -8,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>

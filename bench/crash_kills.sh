@@ -1,0 +1,9 @@
+#!/bin/sh
+# Kills a writer of keyed records 1000 times (or $1 times) at random points and checks the data set
+# after each kill; prints "N kills, M inconsistent afterwards ...". Run from the source directory
+# after a build into build/.
+set -e
+rounds=${1:-1000}
+dir=$(mktemp -d)
+trap 'rm -rf "$dir"' EXIT
+TMPDIR=$dir ACCESS_CRASH_ROUNDS=$rounds build/bin/access_tests --gtest_filter='JournalCrash.*' | grep -E 'kills|FAILED|PASSED'
