@@ -46,11 +46,10 @@ bool CREQUESTFILES::HandlesOpen() const {
 
 LONG CREQUESTFILES::AddRequest(const WGREQUEST& request) {
     LONG recordNumber = 0;
-    if (access_add_record(m_requests->DataHandle(), &recordNumber, &request) != ACCESS_OK) return 0;
     Key maker(MakerKey(request), kMakerKeyLength);
-    access_add_key(m_makerIndex->KeyHandle(), &recordNumber, maker.buffer);
     Key invitee(InviteeKey(request), kInviteeKeyLength);
-    access_add_key(m_inviteeIndex->KeyHandle(), &recordNumber, invitee.buffer);
+    const ACCESSKEY keys[2] = {{m_makerIndex->KeyHandle(), maker.buffer}, {m_inviteeIndex->KeyHandle(), invitee.buffer}};
+    if (access_add_keyed_record(m_requests->DataHandle(), &recordNumber, &request, keys, 2) != ACCESS_OK) return 0;
     return recordNumber;
 }
 
@@ -65,10 +64,9 @@ bool CREQUESTFILES::RewriteRequest(LONG recordNumber, const WGREQUEST& request) 
 
 void CREQUESTFILES::DeleteRequest(LONG recordNumber, const WGREQUEST& request) {
     Key maker(MakerKey(request), kMakerKeyLength);
-    access_delete_key(m_makerIndex->KeyHandle(), &recordNumber, maker.buffer);
-    access_delete_record(m_requests->DataHandle(), recordNumber);
     Key invitee(InviteeKey(request), kInviteeKeyLength);
-    access_delete_key(m_inviteeIndex->KeyHandle(), &recordNumber, invitee.buffer);
+    const ACCESSKEY keys[2] = {{m_makerIndex->KeyHandle(), maker.buffer}, {m_inviteeIndex->KeyHandle(), invitee.buffer}};
+    access_delete_keyed_record(m_requests->DataHandle(), recordNumber, keys, 2);
 }
 
 CREQUESTFILES* OPENREQUESTFILES(const char* sitePath) {

@@ -14,13 +14,12 @@ void CIndexedDataFile::OpenFiles(const char* keyName, WORD keyLength, WORD keyFl
 }
 
 int CIndexedDataFile::AddRecord(LONG* recordNumber, const void* record, const char* key) {
-    int result = access_add_record(DataHandle(), recordNumber, record);
-    if (result != 0) return result;
-    return access_add_key(KeyHandle(), recordNumber, key);
+    const ACCESSKEY keys[1] = {{KeyHandle(), key}};
+    return access_add_keyed_record(DataHandle(), recordNumber, record, keys, 1);
 }
 
 int CIndexedDataFile::DeleteRecord(LONG* recordNumber, const char* key) {
-    int result = access_delete_record(DataHandle(), *recordNumber);
-    if (result != 0) return result;
-    return access_delete_key(KeyHandle(), recordNumber, key);
+    if (recordNumber == nullptr) return ACCESS_BAD_ARGUMENT;
+    const ACCESSKEY keys[1] = {{KeyHandle(), key}};
+    return access_delete_keyed_record(DataHandle(), *recordNumber, keys, 1);
 }

@@ -1,5 +1,7 @@
 // CIndexedDataFile: a data file with one key file. Destruction closes the key file, then the
-// data file.
+// data file. Each record changes with its key in one engine operation, which a killed process
+// never leaves half done; a caller's step that changes several records (or the files of several
+// groups) makes one operation per record and can still be cut between two of them.
 #pragma once
 
 #include "groupsched/data/filelayer/data_file.h"
@@ -11,10 +13,11 @@ public:
     CIndexedDataFile(const char* keyName, WORD keyLength, WORD keyFlag, const char* dataName, WORD recordLength,
                      WORD dataSet);
 
-    // Adds the record, then its key under the new number; the first nonzero engine result, else
-    // 0. A failed key add leaves the record in place.
+    // Adds the record and its key under the new number as one engine operation: both or neither
+    // (a refused key leaves no record). The engine's result.
     int AddRecord(LONG* recordNumber, const void* record, const char* key);
-    // Deletes the record, then its key; the first nonzero engine result, else 0.
+    // Deletes the record and its key as one engine operation; a record or key already gone counts
+    // as done, so a step cut short can be made again. The engine's result.
     int DeleteRecord(LONG* recordNumber, const char* key);
 
     bool HandlesOpen() const { return DataHandle() != 0 && KeyHandle() != 0; }

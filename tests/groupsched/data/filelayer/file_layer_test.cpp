@@ -163,11 +163,10 @@ TEST_F(FileLayer, AddAndDeleteKeepRecordAndKeyTogether) {
     Record record;
     LONG first = 0;
     ASSERT_EQ(group->AddRecord(&first, &record, "SAME"), 0);
-    // A failed key add leaves the record in place and gives the engine's result.
+    // A refused key leaves no record either, and gives the engine's result.
     LONG second = 0;
     EXPECT_EQ(group->AddRecord(&second, &record, "SAME"), ACCESS_DUPLICATE);
-    EXPECT_EQ(second, 2);
-    EXPECT_EQ(access_record_count(group->DataHandle()), 3);
+    EXPECT_EQ(access_record_count(group->DataHandle()), 2);
     ASSERT_EQ(group->DeleteRecord(&first, "SAME"), 0);
     LONG found = 0;
     EXPECT_EQ(access_find_key(group->KeyHandle(), &found, "SAME"), ACCESS_NOT_FOUND);
