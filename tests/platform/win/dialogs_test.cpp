@@ -159,6 +159,25 @@ TEST_F(Dialogs, AMnemonicLetterMovesToTheFieldItsLabelNames) {
     EXPECT_EQ(g_values.urgent, 1u);
 }
 
+// In a field, which takes the letters, Alt with a label's letter moves to the field it names and
+// types nothing; Alt with a button's letter presses it.
+TEST_F(Dialogs, AltWithAMnemonicLetterMovesOutOfAFieldThatTakesLetters) {
+    script::ExpectDialog(kSampleDialog)
+        .Type(kName, "Al")
+        .Then(script::Key('C', script::kAlt))
+        .Inspect("the field after \"&Code:\" has the focus", [](HWND dialog) {
+            EXPECT_EQ(GetFocus(), GetDlgItem(dialog, kCode));
+        })
+        .Then(script::TypeKeys("x1"))
+        .Then(script::Key('U', script::kAlt))
+        .Key(VK_RETURN);
+    EXPECT_EQ(Run(), IDOK);
+    EXPECT_SCRIPT_DONE();
+    EXPECT_EQ(g_values.name, "Al");
+    EXPECT_EQ(g_values.code, "X1");
+    EXPECT_EQ(g_values.urgent, 1u);
+}
+
 TEST_F(Dialogs, TabWalksTheTabStopsInTemplateOrder) {
     script::ExpectDialog(kSampleDialog)
         .Inspect("name field has the focus", [](HWND dialog) { EXPECT_EQ(GetFocus(), GetDlgItem(dialog, kName)); })

@@ -281,8 +281,10 @@ POINT ClientPointOnScreen(HWND hwnd, POINT client) {
 
 }  // namespace layer::input
 
+// A key down gives its character as WM_CHAR; a system key (one pressed with Alt) as WM_SYSCHAR,
+// which a dialog takes as the mnemonic of a control.
 BOOL TranslateMessage(const MSG* msg) {
-    if (msg == nullptr || msg->message != WM_KEYDOWN) return FALSE;
+    if (msg == nullptr || (msg->message != WM_KEYDOWN && msg->message != WM_SYSKEYDOWN)) return FALSE;
     bool shift = (GetKeyState(VK_SHIFT) & 0x8000) != 0;
     bool control = (GetKeyState(VK_CONTROL) & 0x8000) != 0;
     char c = layer::queue::CharacterOf(msg->wParam, shift);
@@ -291,7 +293,7 @@ BOOL TranslateMessage(const MSG* msg) {
         c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)) - 'A' + 1);
     MSG ch;
     ch.hwnd = msg->hwnd;
-    ch.message = WM_CHAR;
+    ch.message = msg->message == WM_SYSKEYDOWN ? WM_SYSCHAR : WM_CHAR;
     ch.wParam = static_cast<BYTE>(c);
     ch.lParam = msg->lParam;
     layer::queue::PostFront(ch);
