@@ -53,13 +53,19 @@ protected:
         std::ofstream(path) << lines;
         return path;
     }
-    // The screen a headless crewdesk shows at the end of the script's lines.
-    layer::Picture HeadlessScreen(const std::string& name, const std::string& lines) {
+    // The picture a headless crewdesk writes where the script's lines say "picture ... PICTURE",
+    // run in the directory siteName (by default one of its own).
+    layer::Picture HeadlessPicture(const std::string& name, std::string lines, const std::string& siteName = "") {
         const std::string picture = scratch_ + "/" + name + ".png";
-        const pid_t headless =
-            StartCrewdesk(name, {"--script", WriteScript(name, lines + "picture screen " + picture + "\n")}, "");
+        for (std::size_t at = lines.find("PICTURE"); at != std::string::npos; at = lines.find("PICTURE", at))
+            lines.replace(at, 7, picture);
+        const pid_t headless = StartCrewdesk(name, {"--script", WriteScript(name, lines)}, "", siteName);
         EXPECT_EQ(x11test::WaitForExit(headless, kWaitMs), 0) << Output(name);
         return layer::ReadPicture(picture).value_or(layer::Picture{});
+    }
+    // The screen a headless crewdesk shows at the end of the script's lines.
+    layer::Picture HeadlessScreen(const std::string& name, const std::string& lines) {
+        return HeadlessPicture(name, lines + "picture screen PICTURE\n");
     }
     std::string Output(const std::string& name) const {
         return x11test::ReadFile(scratch_ + "/" + name + ".out") + x11test::ReadFile(scratch_ + "/" + name + ".err");
@@ -80,6 +86,25 @@ protected:
             return DifferingPixels(shot, expected) == 0;
         });
         return shot;
+    }
+
+    // The screenshot once it is no longer `from`.
+    layer::Picture WaitForChange(const layer::Picture& from) {
+        layer::Picture shot;
+        PollUntil([&] {
+            shot = Server().Screenshot();
+            return DifferingPixels(shot, from) != 0;
+        });
+        return shot;
+    }
+    // Waits for the screen the headless run gave, keeps the screenshot as NAME for a person to
+    // look at, and checks that it is that screen.
+    void ExpectScreen(const layer::Picture& expected, const std::string& name) {
+        ASSERT_EQ(expected.width, kScreenWidth) << "no headless screen for " << name;
+        const layer::Picture shot = WaitForScreen(expected);
+        const std::string picture = testsupport::PicturePath(name);
+        ASSERT_TRUE(layer::WritePicture(shot, picture));
+        EXPECT_EQ(DifferingPixels(shot, expected), 0) << "see " << picture;
     }
 
     std::string scratch_;
@@ -159,6 +184,90 @@ TEST_F(CrewdeskDisplayTest, AcceleratorAndDialogKeysWorkAndAnOpenDialogHoldsOffT
     const std::string reopen = WriteScript("reopen", std::string(testsupport::kFileOpenScript) +
                                                          "check control 1022 list \"Sales\"\n");
     const pid_t check = StartCrewdesk("reopen", {"--script", reopen}, "", "display");
+    EXPECT_EQ(x11test::WaitForExit(check, kWaitMs), 0) << Output("reopen");
+}
+
+// A person makes a site from nothing by hand: Alt+F opens File on New, Enter takes it, OK (Tab
+// twice from the directory list, Enter) takes the directory the chooser shows, the administrator password is typed twice (Tab between),
+// Alt+W and A add the workgroup, Alt+M, A and Enter add a user, whose passwords are reached by
+// their labels' mnemonics. Alt+F4 in a dialog closes the dialog alone; Alt+F4 in the main window
+// ends the program with 0. The screens are those the same steps give headless, and the site on
+// disk holds the workgroup and the user when it is opened again.
+TEST_F(CrewdeskDisplayTest, FileNewByHandMakesASiteOnDisk) {
+    const std::string site = "byhand";
+    const std::string newUser = "menu \"Member/Add/User...\"\ndialog 107\n  type 1000 \"Ann Lee\"\n"
+                                "  type 1006 \"annpw\"\n  type 1007 \"annpw\"\n  click 1\nend\n";
+    const std::string fileNew = testsupport::FileNewScript();
+    const layer::Picture start = HeadlessScreen("start", "");
+    const layer::Picture fileMenu = HeadlessPicture("file-menu", "picture menu \"File/New...\" PICTURE\n");
+    // The chooser shows the directory it starts in: the headless run is made in the same one and
+    // cancels, leaving it empty.
+    const layer::Picture chooser = HeadlessPicture(
+        "chooser", "menu \"File/New...\"\nfiledialog 1536\n  picture screen PICTURE\n  click 2\nend\n", site);
+    ASSERT_TRUE(std::filesystem::is_empty(scratch_ + "/" + site));
+    const layer::Picture siteMade = HeadlessScreen("site-made", fileNew);
+    const layer::Picture workgroupAdded = HeadlessScreen("workgroup-added", fileNew + testsupport::AddWorkgroupScript("Sales"));
+    const layer::Picture userAdded =
+        HeadlessScreen("user-added", fileNew + testsupport::AddWorkgroupScript("Sales") + newUser);
+
+    crewdesk_ = StartCrewdesk("display", {"--display"}, Server().DisplayName(), site);
+    ASSERT_GT(crewdesk_, 0);
+    ::Window window = 0;
+    ASSERT_TRUE(PollUntil([&] { return (window = Server().FindWindow(kXWindowTitle)) != 0; })) << Output("display");
+    Server().Focus(window);
+    ExpectScreen(start, "crewdesk_byhand_start.png");
+
+    Server().Press("f", "Alt_L");
+    ExpectScreen(fileMenu, "crewdesk_byhand_file_menu.png");
+    Server().Press("Return");
+    ExpectScreen(chooser, "crewdesk_byhand_chooser.png");
+    // From the directory list past the drives to OK, which takes the directory shown.
+    Server().Press("Tab");
+    Server().Press("Tab");
+    Server().Press("Return");
+    const layer::Picture password = WaitForChange(chooser);
+    Server().Type("crewdesk");
+    Server().Press("Tab");
+    Server().Type("crewdesk");
+    WaitForChange(password);
+    Server().Press("Return");
+    ExpectScreen(siteMade, "crewdesk_byhand_site.png");
+
+    Server().Press("w", "Alt_L");
+    Server().Press("a");
+    WaitForChange(siteMade);
+    Server().Press("F4", "Alt_L");
+    ExpectScreen(siteMade, "crewdesk_byhand_dialog_closed.png");
+    Server().Press("w", "Alt_L");
+    Server().Press("a");
+    WaitForChange(siteMade);
+    Server().Type("Sales");
+    Server().Press("Return");
+    ExpectScreen(workgroupAdded, "crewdesk_byhand_workgroup.png");
+
+    Server().Press("m", "Alt_L");
+    Server().Press("a");
+    Server().Press("Return");
+    WaitForChange(workgroupAdded);
+    Server().Type("Ann Lee");
+    Server().Press("w", "Alt_L");
+    Server().Type("annpw");
+    Server().Press("f", "Alt_L");
+    Server().Type("annpw");
+    Server().Press("Return");
+    ExpectScreen(userAdded, "crewdesk_byhand_user.png");
+
+    Server().Press("F4", "Alt_L");
+    EXPECT_EQ(x11test::WaitForExit(crewdesk_, kWaitMs), 0) << Output("display");
+    crewdesk_ = -1;
+
+    const std::string siteDir = scratch_ + "/" + site;
+    for (const char* file : {"lock.fil", "WGSTATUS.FIL", "WGMEMLST.FIL", "wgmember.fil"})
+        EXPECT_TRUE(std::filesystem::exists(siteDir + "/" + file)) << file;
+    const std::string reopen =
+        WriteScript("reopen", std::string(testsupport::kFileOpenScript) + "check control 1022 list \"Sales\"\n" +
+                                  "check control 1003 list \"Ann Lee\"\n");
+    const pid_t check = StartCrewdesk("reopen", {"--script", reopen}, "", site);
     EXPECT_EQ(x11test::WaitForExit(check, kWaitMs), 0) << Output("reopen");
 }
 

@@ -131,7 +131,7 @@ void XServer::Key(const char* keysymName, bool down) {
 void XServer::Type(const std::string& text) {
     for (char c : text) {
         const bool shift = std::isupper(static_cast<unsigned char>(c)) != 0;
-        const std::string name(1, static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
+        const std::string name = c == ' ' ? "space" : std::string(1, static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
         if (shift) Key("Shift_L", true);
         Key(name.c_str(), true);
         Key(name.c_str(), false);

@@ -25,7 +25,7 @@ public:
     ::Window FindWindow(const std::string& title);
     void Focus(::Window window);
     void Click(POINT at);
-    // Types letters and digits, with shift for capitals.
+    // Types letters, digits and spaces, with shift for capitals.
     void Type(const std::string& text);
     // Presses and lets go the key an X key symbol names ("Tab", "Escape", "Down"), with `held` (say
     // "Control_L" or "Alt_L") down around it when given.
