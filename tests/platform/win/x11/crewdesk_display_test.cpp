@@ -5,13 +5,21 @@
 
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <string>
+#include <vector>
 
+#include "admin/crewdesk_ids.h"
 #include "crewdesk_scripts.h"
 #include "scratch_directory.h"
 #include "test_pictures.h"
 #include "test_processes.h"
+#include "win/dialogs.h"
 #include "win/gdi_screen.h"
+#include "win/help_topics.h"
+#include "win/layer.h"
+#include "win/message_queue.h"
+#include "win/windows.h"
 #include "x_server_suite.h"
 
 namespace {
@@ -24,6 +32,46 @@ using x11test::PollUntil;
 constexpr const char* kXWindowTitle = "Workgroup Administration";
 // The form's tab stops: the workgroup list and the two member lists.
 constexpr int kFormTabStops = 3;
+
+// The part of a picture inside a rectangle.
+layer::Picture Cut(const layer::Picture& picture, const RECT& r) {
+    layer::Picture part{r.right - r.left, r.bottom - r.top, {}};
+    if (picture.width < r.right || picture.height < r.bottom) return part;
+    for (int y = r.top; y < r.bottom; ++y)
+        for (int x = r.left; x < r.right; ++x) part.pixels.push_back(picture.At(x, y));
+    return part;
+}
+
+// The help window the layer shows a person for a help call of crewdesk's, made in the test's own
+// layer with the topic crewdesk lists for the context: where it lies, its picture and its text.
+struct HelpWindowShown {
+    RECT rect{};
+    layer::Picture picture;
+    std::string text;
+};
+
+HelpWindowShown ExpectedHelpWindow(DWORD context, std::initializer_list<const char*> names) {
+    HelpWindowShown shown;
+    std::vector<layer::help::Topic> topics;
+    for (const char* name : names) topics.push_back({context, name});
+    layer::help::RegisterHelpTopics(kCommandHelpFile, topics);
+    HWND owner = CreateWindow("static", "Owner", WS_OVERLAPPEDWINDOW, 0, 0, 100, 100, NULL, NULL, NULL, nullptr);
+    layer::SetLiveUser([] {});
+    WinHelp(owner, kCommandHelpFile, HELP_CONTEXT, context);
+    MSG msg;
+    while (PeekMessage(&msg, NULL, 0, 0, PM_REMOVE)) DispatchMessage(&msg);
+    if (HWND help = layer::help::HelpWindow()) {
+        GetWindowRect(help, &shown.rect);
+        shown.picture = Cut(layer::ScreenPicture(), shown.rect);
+        char text[256] = {};
+        GetDlgItemText(help, 1, text, sizeof text);
+        shown.text = text;
+    }
+    layer::SetLiveUser({});
+    layer::Reset();
+    layer::UseVirtualClock();
+    return shown;
+}
 
 class CrewdeskDisplayTest : public x11test::XServerSuite {
 protected:
@@ -269,6 +317,46 @@ TEST_F(CrewdeskDisplayTest, FileNewByHandMakesASiteOnDisk) {
                                   "check control 1003 list \"Ann Lee\"\n");
     const pid_t check = StartCrewdesk("reopen", {"--script", reopen}, "", site);
     EXPECT_EQ(x11test::WaitForExit(check, kWaitMs), 0) << Output("reopen");
+}
+
+// F1 on a highlighted menu item: on a site made by the script, Alt+W opens Workgroup on Add, F1 there puts crewdesk in its
+// help mode and the menu closes on the item, and the layer's help window shows the item's help
+// context; Esc closes it and the screen is as before.
+TEST_F(CrewdeskDisplayTest, FOneOnAMenuItemOpensTheHelpWindowWithItsContext) {
+    // The context of the Workgroup commands is also the Edit Workgroup dialog's.
+    const HelpWindowShown expected =
+        ExpectedHelpWindow(kHelpWorkgroups, {"Workgroup Add, Edit and Delete commands", "Edit Workgroup dialog"});
+    ASSERT_GT(expected.picture.width, 0) << "no help window in the test's own layer";
+    EXPECT_EQ(expected.text, "Help file: CORVAN50.HLP\nContext: 7020\n"
+                             "Topic: Workgroup Add, Edit and Delete commands, Edit Workgroup dialog");
+    const std::string fileNew = testsupport::FileNewScript();
+    const layer::Picture start = HeadlessScreen("start", fileNew);
+
+    // A site is open, so that Workgroup Add is enabled.
+    crewdesk_ = StartCrewdesk("display", {"--display", "--script", WriteScript("display", fileNew)},
+                              Server().DisplayName());
+    ASSERT_GT(crewdesk_, 0);
+    ::Window window = 0;
+    ASSERT_TRUE(PollUntil([&] { return (window = Server().FindWindow(kXWindowTitle)) != 0; })) << Output("display");
+    Server().Focus(window);
+    ExpectScreen(start, "crewdesk_help_start.png");
+    Server().Press("w", "Alt_L");
+    WaitForChange(start);
+    Server().Press("F1");
+    layer::Picture shot;
+    PollUntil([&] {
+        shot = Server().Screenshot();
+        return DifferingPixels(Cut(shot, expected.rect), expected.picture) == 0;
+    });
+    const std::string picture = testsupport::PicturePath("crewdesk_menu_item_help.png");
+    ASSERT_TRUE(layer::WritePicture(shot, picture));
+    EXPECT_EQ(DifferingPixels(Cut(shot, expected.rect), expected.picture), 0) << "see " << picture;
+
+    Server().Press("Escape");
+    ExpectScreen(start, "crewdesk_help_closed.png");
+    Server().RequestClose(window);
+    EXPECT_EQ(x11test::WaitForExit(crewdesk_, kWaitMs), 0) << Output("display");
+    crewdesk_ = -1;
 }
 
 }  // namespace
