@@ -30,8 +30,16 @@ using x11test::kWaitMs;
 using x11test::PollUntil;
 
 constexpr const char* kXWindowTitle = "Workgroup Administration";
+// The middle of the first row of the unassigned members' list on the screen.
+constexpr POINT kUnassignedFirstRow{340, 144};
 // The form's tab stops: the workgroup list and the two member lists.
 constexpr int kFormTabStops = 3;
+
+// Member Add User through its dialog, with the name and the log-in password.
+std::string AddUserScript(const std::string& name, const std::string& password) {
+    return "menu \"Member/Add/User...\"\ndialog 107\n  type 1000 \"" + name + "\"\n  type 1006 \"" + password +
+           "\"\n  type 1007 \"" + password + "\"\n  click 1\nend\n";
+}
 
 // The part of a picture inside a rectangle.
 layer::Picture Cut(const layer::Picture& picture, const RECT& r) {
@@ -243,8 +251,7 @@ TEST_F(CrewdeskDisplayTest, AcceleratorAndDialogKeysWorkAndAnOpenDialogHoldsOffT
 // disk holds the workgroup and the user when it is opened again.
 TEST_F(CrewdeskDisplayTest, FileNewByHandMakesASiteOnDisk) {
     const std::string site = "byhand";
-    const std::string newUser = "menu \"Member/Add/User...\"\ndialog 107\n  type 1000 \"Ann Lee\"\n"
-                                "  type 1006 \"annpw\"\n  type 1007 \"annpw\"\n  click 1\nend\n";
+    const std::string newUser = AddUserScript("Ann Lee", "annpw");
     const std::string fileNew = testsupport::FileNewScript();
     const layer::Picture start = HeadlessScreen("start", "");
     const layer::Picture fileMenu = HeadlessPicture("file-menu", "picture menu \"File/New...\" PICTURE\n");
@@ -354,6 +361,33 @@ TEST_F(CrewdeskDisplayTest, FOneOnAMenuItemOpensTheHelpWindowWithItsContext) {
 
     Server().Press("Escape");
     ExpectScreen(start, "crewdesk_help_closed.png");
+    Server().RequestClose(window);
+    EXPECT_EQ(x11test::WaitForExit(crewdesk_, kWaitMs), 0) << Output("display");
+    crewdesk_ = -1;
+}
+
+// The owner-drawn rows on the display: on a site with Sales, Ann Lee assigned to it and Bob Marsh
+// not, a click on Bob's row selects it; the screen, with the workgroup's and the people's icons
+// drawn on the highlight, is the one headless gives when the script selects the row.
+TEST_F(CrewdeskDisplayTest, SelectedOwnerDrawnRowsLookAsHeadless) {
+    const std::string made = testsupport::FileNewScript() + testsupport::AddWorkgroupScript("Sales") +
+                             AddUserScript("Ann Lee", "annpw") + AddUserScript("Bob Marsh", "bobpw") +
+                             "select 1003 \"Ann Lee\"\nclick 1005\n";
+    const layer::Picture before = HeadlessScreen("headless-made", made);
+    const layer::Picture selected = HeadlessScreen("headless-selected", made + "select 1003 \"Bob Marsh\"\n");
+    ASSERT_GT(DifferingPixels(before, selected), 0);
+
+    crewdesk_ = StartCrewdesk("display", {"--display", "--script", WriteScript("display", made)},
+                              Server().DisplayName());
+    ASSERT_GT(crewdesk_, 0);
+    ::Window window = 0;
+    ASSERT_TRUE(PollUntil([&] { return (window = Server().FindWindow(kXWindowTitle)) != 0; })) << Output("display");
+    Server().Focus(window);
+    ExpectScreen(before, "crewdesk_rows_before.png");
+    // Bob's row, the only one of the unassigned list, in the list's first row.
+    Server().Click(kUnassignedFirstRow);
+    ExpectScreen(selected, "crewdesk_rows_selected.png");
+
     Server().RequestClose(window);
     EXPECT_EQ(x11test::WaitForExit(crewdesk_, kWaitMs), 0) << Output("display");
     crewdesk_ = -1;
