@@ -94,6 +94,8 @@ constexpr UINT IDS_HEADER_RECURRING = 22;
 constexpr UINT IDS_REINDEX_RECURRING = 23;
 // The box after a rebuild that could not rebuild every file; %s is the list of their names.
 constexpr UINT IDS_FILES_NOT_REBUILT = 24;
+// The same after Purge Appointments.
+constexpr UINT IDS_FILES_NOT_PURGED = 25;
 
 // ---- Bitmaps ----------------------------------------------------------------------------------
 

@@ -121,6 +121,9 @@ const layer::StringResource kStrings[] = {
     {IDS_FILES_NOT_REBUILT,
      "These files could not be rebuilt:\r\n\r\n%s\r\nAnother user may be working with them. Run Rebuild Files "
      "again when the workgroup is not in use."},
+    {IDS_FILES_NOT_PURGED,
+     "These files could not be purged and are as they were:\r\n\r\n%s\r\nAnother user may be working with "
+     "them, or the disk may be full or read-only."},
 };
 
 const layer::ResourceTable kResources{.dialogs = kDialogs, .strings = kStrings};

@@ -1,7 +1,7 @@
 #include "admin/dialogs/rebuild_files_dlg.h"
 
 #include "admin/crewdesk_ids.h"
-#include "admin/dialogs/admin_dialog_resources.h"
+#include "admin/dialogs/files_box.h"
 #include "groupsched/data/rebuild/site_rebuild.h"
 #include "groupsched/data/site/site_lock.h"
 
@@ -83,13 +83,6 @@ void CRebuildFilesDlg::ReindexAll() {
 void RebuildSiteFiles(CWnd* owner, const char* siteDirectory) {
     CRebuildFilesDlg dialog(owner, siteDirectory);
     dialog.DoModal();
-    if (dialog.FilesNotRebuilt().empty()) return;
-    std::string names;
-    for (const std::string& name : dialog.FilesNotRebuilt()) names += "\t" + name + "\r\n";
-    char format[256] = "";
-    ::LoadString(AdminDialogResources(), IDS_FILES_NOT_REBUILT, format, sizeof format);
-    std::string text = format;
-    if (const std::size_t at = text.find("%s"); at != std::string::npos) text.replace(at, 2, names);
-    ::MessageBeep(MB_ICONEXCLAMATION);
-    ::MessageBox(owner ? owner->m_hWnd : HWND(), text.c_str(), kRebuildCaption, MB_OK | MB_ICONEXCLAMATION);
+    if (!dialog.FilesNotRebuilt().empty())
+        ShowFilesNotDoneBox(owner, IDS_FILES_NOT_REBUILT, kRebuildCaption, dialog.FilesNotRebuilt());
 }

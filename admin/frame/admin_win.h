@@ -36,6 +36,7 @@ protected:
     void OnFileOpen();
     void OnChangePassword();
     void OnRebuildFiles();
+    void OnPurgeAppointments();
     void OnExit();
     // Workgroup.
     void OnAddWorkgroup();

@@ -32,3 +32,6 @@ constexpr int kOwnerBoxTextLimit = 518;
 inline constexpr char kAssignFailedText[] =
     "Unable to make assignment due to internal errors.\r\nTry closing and restarting the application again.";
 inline constexpr char kAssignFailedCaption[] = "Cannot Make Assignment";
+
+inline constexpr char kInvalidPurgeDateText[] = "The purge date is not a valid date.  Type it as MM/DD/YYYY.";
+inline constexpr char kPurgeAppointmentsCaption[] = "Purge Appointments";

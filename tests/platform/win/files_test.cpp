@@ -235,6 +235,15 @@ TEST(Files, RemoveAndRenameThroughMappedNames) {
     EXPECT_EQ(layer::RemoveFile("missing.fil"), -1);
     EXPECT_EQ(errno, ENOENT);
     EXPECT_EQ(layer::RenameFile("missing.fil", "other.fil"), -1);
+
+    // ReplaceFile takes the target's place in one step.
+    WriteFileBytes(dir / "WGTMP.FIL", "newer");
+    EXPECT_EQ(layer::ReplaceFile("wgtmp.fil", "wgappt.fil"), 0);
+    EXPECT_EQ(FileBytes(dir / "wgappt.fil"), "newer");
+    EXPECT_FALSE(fs::exists(dir / "WGTMP.FIL"));
+    EXPECT_EQ(layer::ReplaceFile("missing.fil", "wgappt.fil"), -1);
+    EXPECT_EQ(errno, ENOENT);
+    EXPECT_EQ(FileBytes(dir / "wgappt.fil"), "newer");
 }
 
 TEST(Files, CurrentDirectoryCalls) {

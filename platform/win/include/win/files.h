@@ -114,4 +114,7 @@ namespace layer {
 // RenameFile keeps the DOS rule that an existing target is not replaced (EEXIST).
 int RemoveFile(const char* systemPath);
 int RenameFile(const char* fromSystemPath, const char* toSystemPath);
+// Renames over an existing target in one step (a reader sees the old file or the new one, never
+// none); 0 on success, -1 with errno set.
+int ReplaceFile(const char* fromSystemPath, const char* toSystemPath);
 }  // namespace layer

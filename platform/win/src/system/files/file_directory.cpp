@@ -58,4 +58,12 @@ int RenameFile(const char* fromSystemPath, const char* toSystemPath) {
     return ::unlink(from.c_str()) == 0 ? 0 : -1;
 }
 
+int ReplaceFile(const char* fromSystemPath, const char* toSystemPath) {
+    if (fromSystemPath == nullptr || toSystemPath == nullptr) {
+        errno = EINVAL;
+        return -1;
+    }
+    return ::rename(MapPath(fromSystemPath).c_str(), MapPath(toSystemPath).c_str()) == 0 ? 0 : -1;
+}
+
 }  // namespace layer
