@@ -1,7 +1,6 @@
 #include "admin/app/command_help.h"
 #include "admin/crewdesk_ids.h"
 
-
 namespace {
 
 SHORT g_helpMode = 0;
@@ -21,6 +20,12 @@ const CommandHelp kCommandHelp[] = {
     {ID_ADMIN_REBUILD, kHelpRebuild},         {ID_ADMIN_ADD_WORKGROUP, kHelpWorkgroups},
     {ID_ADMIN_EDIT_WORKGROUP, kHelpWorkgroups}, {ID_ADMIN_DELETE_WORKGROUP, kHelpWorkgroups},
 };
+
+// The dialog or box a control belongs to, however deep it lies (the edit of a combo box).
+HWND TopLevelOf(HWND window) {
+    while (window && (::GetWindowLong(window, GWL_STYLE) & WS_CHILD) && ::GetParent(window)) window = ::GetParent(window);
+    return window;
+}
 
 }  // namespace
 
@@ -45,7 +50,7 @@ LRESULT CALLBACK MsgFilterHook(int code, WPARAM wParam, LPARAM lParam) {
     if (code == MSGF_MENU) return 0;
     const MSG* msg = reinterpret_cast<const MSG*>(lParam);
     if (msg == nullptr || msg->message != WM_KEYDOWN || msg->wParam != VK_F1) return 0;
-    ::PostMessage(::GetParent(msg->hwnd), WM_COMMAND, ID_ADMIN_DIALOG_HELP, 0);
+    ::PostMessage(TopLevelOf(msg->hwnd), WM_COMMAND, ID_ADMIN_DIALOG_HELP, 0);
     return 1;
 }
 

@@ -79,6 +79,19 @@ TEST_F(MenuHelp, FOneInADialogOpensTheDialogsHelp) {
     EXPECT_EQ(HelpContexts(), std::vector<ULONG_PTR>{7030});
 }
 
+// The key goes to the edit inside the type's combo box: the help is still the dialog's.
+TEST_F(MenuHelp, FOneInsideAnEditableComboBoxOpensTheDialogsHelp) {
+    script::ExpectDialog(IDD_EDIT_RESOURCE)
+        .Type(IDC_RESOURCE_TYPE, "Room")
+        .Inspect("the focus is in the combo box's edit",
+                 [](HWND dialog) { EXPECT_EQ(GetParent(GetFocus()), GetDlgItem(dialog, IDC_RESOURCE_TYPE)); })
+        .Key(VK_F1)
+        .Click(IDCANCEL);
+    Choose(ID_ADMIN_ADD_RESOURCE);
+    EXPECT_SCRIPT_DONE();
+    EXPECT_EQ(HelpContexts(), std::vector<ULONG_PTR>{7040});
+}
+
 TEST_F(MenuHelp, HelpContentsOpensTheContents) {
     Choose(ID_ADMIN_HELP_CONTENTS);
     EXPECT_EQ(HelpContexts(), std::vector<ULONG_PTR>{7010});
