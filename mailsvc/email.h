@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "host/mapi.h"
+#include "host/splus.h"
 #include "win/types.h"
 
 #define EMAIL_EXPORT extern "C" __attribute__((visibility("default")))
@@ -83,3 +84,28 @@ EMAIL_EXPORT BOOL WINAPI ADDRESSBOOK(HWND parent, SHORT* serviceId, LPCSTR capti
                                      ULONG* count, MapiRecipDesc** recips);
 // 25: gives back entries that CHECKNAME or ADDRESSBOOK handed out, to the service that made them.
 EMAIL_EXPORT BOOL WINAPI DISPOSERECIPIENT(SHORT serviceId, MapiRecipDesc* recips, ULONG count);
+
+// --- Meetings -----------------------------------------------------------------------------------
+// Meeting requests and responses through the meeting library ("SPLUS.DLL") over the Simple MAPI
+// service's log-on. Buffers handed out belong to the meeting library and go back one by one
+// through DISPOSESPLUSBUFFER.
+// 33: begins the one meeting session at the first log-on (Simple MAPI logged on, the meeting
+// library loaded); later log-ons only count.
+EMAIL_EXPORT BOOL WINAPI LOGONEMLSCHEDULE();
+// 34: releases one log-on; the last ends the meeting session. FALSE without a log-on to release.
+EMAIL_EXPORT BOOL WINAPI LOGOFFEMLSCHEDULE();
+// 28: the appointment of the meeting message, left unread. Its hNoteText is the caller's block
+// holding a copy of the message's text (0 when it has none), which the caller frees.
+EMAIL_EXPORT BOOL WINAPI READEMLAPPT(LPCSTR messageId, EMLAPPT** appt);
+// 21: the meeting message and its appointment.
+EMAIL_EXPORT BOOL WINAPI READEMLMEETING(LPCSTR messageId, MapiMessage** msg, EMLAPPT** appt);
+// 30: saves the appointment into the user's meeting store; idOut receives its id.
+EMAIL_EXPORT BOOL WINAPI SAVEEMLAPPT(EMLAPPT* appt, LPSTR idOut);
+// 31: saves the appointment and sends it as a meeting request to the recipients. The
+// appointment's id field is the caller's again when it returns.
+EMAIL_EXPORT BOOL WINAPI SENDEMLAPPT(EMLAPPT* appt, LPCSTR subject, LPCSTR noteText, MapiRecipDesc* recips,
+                                     DWORD nRecips);
+// 32: sends the message with the appointment (a request or a response).
+EMAIL_EXPORT BOOL WINAPI SENDEMLMEETING(MapiMessage* msg, EMLAPPT* appt);
+// 24: gives back a buffer of the meeting library; 0 when it was freed.
+EMAIL_EXPORT DWORD WINAPI DISPOSESPLUSBUFFER(LPVOID buffer);

@@ -4,6 +4,7 @@
 #include "mailsvc/compose_ids.h"
 #include "mailsvc/email_ids.h"
 #include "mailsvc/service_registry.h"
+#include "mailsvc/splus_library.h"
 #include "win/help_topics.h"
 #include "win/layer.h"
 
@@ -29,10 +30,13 @@ CEmailApp::~CEmailApp() { ShutDownLibrary(); }
 BOOL CEmailApp::InitInstance() {
     if (!CWinApp::InitInstance()) return FALSE;
     layer::help::RegisterHelpTopics(kHelpFile, kHelpTopics);
-    return LoadServices();
+    if (!LoadServices()) return FALSE;
+    theSplusLibrary.Load();
+    return TRUE;
 }
 
 int CEmailApp::ExitInstance() {
+    theSplusLibrary.Free();
     UnloadServices();
     return CWinApp::ExitInstance();
 }

@@ -1,6 +1,7 @@
-// CEmailApp: EMAIL's application object. Its start-up loads the mail services, its shut-down frees
-// them. The library starts when its first export is called, and shuts down when it is unloaded
-// (or when the layer is reset, which returns it to a library just loaded).
+// CEmailApp: EMAIL's application object. Its start-up loads the mail services and the meeting
+// library, its shut-down frees them. The library starts when its first export is called, and
+// shuts down when it is unloaded (or when the layer is reset, which returns it to a library just
+// loaded).
 #pragma once
 
 #include "afx/afxwin.h"

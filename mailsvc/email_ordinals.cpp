@@ -7,4 +7,7 @@ LAYER_ORDINAL_TABLE(email, {1, "LOGINSERVICES"}, {2, "LOGOUTSERVICES"}, {4, "SET
                     {9, "DISPOSEEMLMESSAGE"}, {11, "QUERYNEWMESSAGES"}, {12, "DELETEEMLMESSAGE"},
                     {15, "ISSERVICEAVAILABLE"}, {19, "GETNUMUNREAD"},
                     {13, "COMPOSEMESSAGE"}, {14, "CHECKNAME"}, {16, "ADDRESSBOOK"}, {18, "SENDMAIL"},
-                    {25, "DISPOSERECIPIENT"}, {35, "SENDMESSAGETO"});
+                    {25, "DISPOSERECIPIENT"}, {35, "SENDMESSAGETO"},
+                    // Meetings.
+                    {21, "READEMLMEETING"}, {24, "DISPOSESPLUSBUFFER"}, {28, "READEMLAPPT"}, {30, "SAVEEMLAPPT"},
+                    {31, "SENDEMLAPPT"}, {32, "SENDEMLMEETING"}, {33, "LOGONEMLSCHEDULE"}, {34, "LOGOFFEMLSCHEDULE"});

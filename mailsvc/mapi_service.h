@@ -29,6 +29,9 @@ public:
     BOOL SubmitMessage(MapiMessage* message, DWORD flags) override;
     BOOL SaveMessage(MapiMessage* message, DWORD flags, EmlEnumRef* ref) override;
 
+    // The Simple MAPI session the meeting library works over; 0 while none is open.
+    LHANDLE GetSession() const { return m_lhSession; }
+
 private:
     struct EntryPoints {
         LPMAPILOGON logon = nullptr;

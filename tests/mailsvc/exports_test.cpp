@@ -19,7 +19,10 @@ constexpr Export kExports[] = {{1, "LOGINSERVICES"},     {2, "LOGOUTSERVICES"}, 
                                {8, "READEMLMESSAGE"},    {9, "DISPOSEEMLMESSAGE"}, {11, "QUERYNEWMESSAGES"},
                                {12, "DELETEEMLMESSAGE"}, {15, "ISSERVICEAVAILABLE"}, {19, "GETNUMUNREAD"},
                                {13, "COMPOSEMESSAGE"},   {14, "CHECKNAME"},        {16, "ADDRESSBOOK"},
-                               {18, "SENDMAIL"},         {25, "DISPOSERECIPIENT"}, {35, "SENDMESSAGETO"}};
+                               {18, "SENDMAIL"},         {25, "DISPOSERECIPIENT"}, {35, "SENDMESSAGETO"},
+                               {21, "READEMLMEETING"},   {24, "DISPOSESPLUSBUFFER"}, {28, "READEMLAPPT"},
+                               {30, "SAVEEMLAPPT"},      {31, "SENDEMLAPPT"},       {32, "SENDEMLMEETING"},
+                               {33, "LOGONEMLSCHEDULE"}, {34, "LOGOFFEMLSCHEDULE"}};
 
 TEST(EmailLibrary, EveryExportIsBoundByNameAndByOrdinal) {
     // Loaded in a child, so that this process keeps only its own copy of the library's state.
@@ -43,6 +46,7 @@ TEST(EmailLibrary, EveryExportIsBoundByNameAndByOrdinal) {
         using Available = BOOL (*)(SHORT);
         reinterpret_cast<Available>(GetProcAddress(email, "ISSERVICEAVAILABLE"))(kMapiServiceId);
         if (!GetModuleHandle("MAPI.DLL")) problems += "the library's start-up did not load MAPI.DLL\n";
+        if (!GetModuleHandle("SPLUS.DLL")) problems += "the library's start-up did not load SPLUS.DLL\n";
         return problems;
     }).Wait();
     EXPECT_EQ(failures, "");

@@ -11,8 +11,12 @@
 namespace {
 
 ULONG SaveAppt(mapi::Session& session, const EMLAPPT* record, LPSTR idOut) {
+    if (record == nullptr) return MAPI_E_FAILURE;
+    // The store gives the appointment its id, whatever the record's field holds.
+    EMLAPPT withoutId = *record;
+    withoutId.lpszApptId = nullptr;
     mail::Meeting meeting;
-    if (record == nullptr || !splus::MeetingFromRecord(*record, meeting)) return MAPI_E_FAILURE;
+    if (!splus::MeetingFromRecord(withoutId, meeting)) return MAPI_E_FAILURE;
     std::string id;
     if (session.office.SaveMeeting(session.user, meeting, &id) != mail::Status::ok) return MAPI_E_FAILURE;
     if (idOut != nullptr) std::memcpy(idOut, id.c_str(), id.size() + 1);
