@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "mailmodule/crvmail_ids.h"
+#include "mailmodule/host_interface/mail_bitmaps.h"
 #include "mailmodule/host_interface/mail_icons.h"
 #include "mailmodule/settings/options_template.h"
 #include "mailmodule/timer/new_mail_template.h"
@@ -109,7 +110,13 @@ struct Tables {
     std::vector<layer::MenuTemplate> menus = MakeMenus();
     std::vector<layer::DialogTemplate> dialogs = {MailOptionsTemplate(), NewMailTemplate()};
     layer::ResourceTable table{
-        .dialogs = dialogs, .strings = kStrings, .menus = menus, .icons = MailIcons(), .cursors = MailCursors()};
+        .dialogs = dialogs,
+        .strings = kStrings,
+        .menus = menus,
+        .icons = MailIcons(),
+        .cursors = MailCursors(),
+        .bitmaps = MailBitmaps(),
+    };
 };
 
 }  // namespace

@@ -1,10 +1,15 @@
-// The helpers the mail module's parts share: the date column's text, and the prompt and help
-// tables of the module's commands.
+// The helpers the mail module's parts share: the date column's text, the prompt and help tables
+// of the module's commands, and how list items are told apart and sorted.
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
 
 #include "mailmodule/crvmail_ids.h"
 #include "mailmodule/helpers/mail_list_date.h"
 #include "mailmodule/host_interface/menu_tables.h"
+#include "mailmodule/message_list/mail_item.h"
 
 namespace {
 
@@ -41,6 +46,50 @@ TEST(MailMenuTables, HelpContextsOfTheCommands) {
                  {ID_SORT_FROM_UP, 2030},      {ID_MAIL_LAUNCH_CC, 2090},       {ID_MAIL_CHECK_NEW, 2130},
                  {ID_MAIL_EXIT, 0},            {ID_MODULE_ENTRY, 0}};
     for (const auto& c : cases) EXPECT_EQ(crvmail::HelpContextOf(c.command), c.context) << c.command;
+}
+
+}  // namespace
+
+namespace {
+
+EmlEnumRef RefOf(SHORT service, const std::string& position) {
+    EmlEnumRef ref{};
+    ref.serviceId = service;
+    std::memcpy(ref.position, position.data(), std::min(position.size(), sizeof ref.position));
+    return ref;
+}
+
+TEST(MailCompareRefs, AMessageIsNamedByItsServiceAndItsWholeId) {
+    const std::string shared(16, '7');
+    const struct {
+        EmlEnumRef a;
+        EmlEnumRef b;
+        bool same;
+    } cases[] = {
+        {RefOf(kMapiServiceId, "000000000042"), RefOf(kMapiServiceId, "000000000042"), true},
+        {RefOf(kMapiServiceId, "000000000042"), RefOf(kMapiServiceId, "000000000043"), false},
+        {RefOf(kMapiServiceId, shared + "A"), RefOf(kMapiServiceId, shared + "B"), false},
+        {RefOf(kMapiServiceId, shared), RefOf(kMapiServiceId, shared + "B"), false},
+        {RefOf(kMapiServiceId, "000000000042"), RefOf(kVimServiceId, "000000000042"), false},
+        // VIM: the 8-byte message reference from byte 8 of the position; the bytes before it are
+        // the walk's own.
+        {RefOf(kVimServiceId, "aaaaaaaaREFERENC"), RefOf(kVimServiceId, "bbbbbbbbREFERENC"), true},
+        {RefOf(kVimServiceId, "aaaaaaaaREFERENC"), RefOf(kVimServiceId, "aaaaaaaaREFERENX"), false},
+        {RefOf(5, "x"), RefOf(5, "x"), false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(crvmail::CompareRefs(c.a, &c.b), c.same);
+    EXPECT_FALSE(crvmail::CompareRefs(cases[0].a, nullptr));
+}
+
+TEST(MailItemSortKey, TheChosenFieldOrABlank) {
+    CMailItem item;
+    item.m_strFrom = "Ann Archer";
+    item.m_strDate = "2025/01/01 10:00";
+    EXPECT_EQ(item.SortKey(0), "Ann Archer");
+    EXPECT_EQ(item.SortKey(1), " ");
+    EXPECT_EQ(item.SortKey(2), "2025/01/01 10:00");
+    EXPECT_EQ(item.SortKey(3), " ");
+    EXPECT_EQ(item.SortKey(-1), " ");
 }
 
 }  // namespace
