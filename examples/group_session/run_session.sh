@@ -84,7 +84,7 @@ collect_corvan "Ann Lee's corvan, sending \"Review\" to Bob Marsh" ann $!
 start_corvan bob
 collect_corvan "Bob Marsh's corvan" bob $!
 step "Bob Marsh's schedule afterwards" "$bin/group_site_setup" schedule --home "$session/bob" --date "$day"
-for picture in crewdesk.png ann_module.png ann_create.png ann_screen.png bob_added.png bob_screen.png; do
+for picture in crewdesk.png ann_module.png ann_menu.png ann_create.png ann_screen.png bob_added.png bob_screen.png; do
   if [ ! -s "$out/$picture" ]; then echo "group session: $out/$picture was not written" >&2; exit 1; fi
 done
-echo "group session: done; pictures crewdesk.png, ann_module.png, ann_create.png, ann_screen.png, bob_added.png, bob_screen.png in $out"
+echo "group session: done; pictures crewdesk.png, ann_module.png, ann_menu.png, ann_create.png, ann_screen.png, bob_added.png, bob_screen.png in $out"
