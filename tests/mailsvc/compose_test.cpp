@@ -14,11 +14,13 @@
 #include "recording_service.h"
 #include "script_checks.h"
 #include "test_pictures.h"
+#include "window_texts.h"
 #include "win/commdlg.h"
 
 namespace {
 
 namespace script = layer::script;
+using testsupport::ListItemTexts;
 
 using Recipients = std::vector<std::pair<ULONG, std::string>>;
 
@@ -39,17 +41,6 @@ protected:
     }
     RecordingService& recording() { return recording_; }
 
-    // The texts of a list of the dialog, in order.
-    static std::vector<std::string> ListTexts(HWND dialog, int id) {
-        std::vector<std::string> texts;
-        const LRESULT count = SendDlgItemMessage(dialog, id, LB_GETCOUNT, 0, 0);
-        for (LRESULT i = 0; i < count; ++i) {
-            char text[256] = {};
-            SendDlgItemMessage(dialog, id, LB_GETTEXT, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(text));
-            texts.emplace_back(text);
-        }
-        return texts;
-    }
     static script::Action SetText(int id, const std::string& text) {
         return script::Do("set the text of " + std::to_string(id), [id, text](const script::ModalInfo& modal) {
             SetDlgItemText(modal.window, id, text.c_str());
@@ -87,9 +78,9 @@ TEST_F(Compose, RecipientsAndAttachmentsGoOutInTheirOrderWithTheTrimmedText) {
         .Click(IDC_COMPOSE_ATTACH)
         .Inspect("the lists",
                  [](HWND dialog) {
-                     EXPECT_EQ(ListTexts(dialog, IDC_COMPOSE_TO_LIST), (std::vector<std::string>{"a", "b"}));
-                     EXPECT_EQ(ListTexts(dialog, IDC_COMPOSE_CC_LIST), (std::vector<std::string>{"c"}));
-                     EXPECT_EQ(ListTexts(dialog, IDC_COMPOSE_ATTACHMENTS),
+                     EXPECT_EQ(ListItemTexts(dialog, IDC_COMPOSE_TO_LIST), (std::vector<std::string>{"a", "b"}));
+                     EXPECT_EQ(ListItemTexts(dialog, IDC_COMPOSE_CC_LIST), (std::vector<std::string>{"c"}));
+                     EXPECT_EQ(ListItemTexts(dialog, IDC_COMPOSE_ATTACHMENTS),
                                (std::vector<std::string>{"one.txt", "two.txt"}));
                  })
         .Click(IDOK);
@@ -229,7 +220,7 @@ TEST_F(Compose, ACancelledChoiceOfServiceShowsNothingAndSendsNothing) {
             char text[32] = {};
             GetDlgItemText(dialog, IDC_COMPOSE_NAME, text, sizeof text);
             EXPECT_STREQ(text, "zed");
-            EXPECT_TRUE(ListTexts(dialog, IDC_COMPOSE_TO_LIST).empty());
+            EXPECT_TRUE(ListItemTexts(dialog, IDC_COMPOSE_TO_LIST).empty());
         })
         .Click(IDCANCEL);
     script::ExpectDialog(IDD_SELECT_SERVICE).Click(IDCANCEL);
@@ -248,7 +239,7 @@ TEST_F(Compose, ARefusedSubmissionIsReportedAndKeepsTheDialogOpenWithItsNames) {
         .Click(IDOK)
         .Inspect("still open with the name listed",
                  [](HWND dialog) {
-                     EXPECT_EQ(ListTexts(dialog, IDC_COMPOSE_TO_LIST), std::vector<std::string>{"Zed"});
+                     EXPECT_EQ(ListItemTexts(dialog, IDC_COMPOSE_TO_LIST), std::vector<std::string>{"Zed"});
                  })
         .Then(script::Do("the service takes messages again", [this](const script::ModalInfo&) {
             recording().refuseSubmissions = false;
@@ -268,7 +259,7 @@ TEST_F(Compose, RecipientsOfAServiceNotLoggedOnAreReportedAndASendReachingNobody
     script::ExpectDialog(IDD_COMPOSE_MESSAGE)
         .Click(IDOK)
         .Inspect("still open", [](HWND dialog) {
-            EXPECT_EQ(ListTexts(dialog, IDC_COMPOSE_TO_LIST), std::vector<std::string>{"Far Away"});
+            EXPECT_EQ(ListItemTexts(dialog, IDC_COMPOSE_TO_LIST), std::vector<std::string>{"Far Away"});
         })
         .Click(IDCANCEL);
     script::ExpectBox("The message was not sent to Far Away: the mail service of that name is not logged on.")
@@ -292,10 +283,11 @@ TEST_F(Compose, APrefilledMessageFillsTheFieldsAndTheListsByClass) {
                      EXPECT_STREQ(text, "Reply");
                      GetDlgItemText(dialog, IDC_COMPOSE_SUBJECT, text, sizeof text);
                      EXPECT_STREQ(text, "");
-                     EXPECT_EQ(ListTexts(dialog, IDC_COMPOSE_TO_LIST), (std::vector<std::string>{"Orig", "To One"}));
-                     EXPECT_EQ(ListTexts(dialog, IDC_COMPOSE_CC_LIST),
+                     EXPECT_EQ(ListItemTexts(dialog, IDC_COMPOSE_TO_LIST),
+                               (std::vector<std::string>{"Orig", "To One"}));
+                     EXPECT_EQ(ListItemTexts(dialog, IDC_COMPOSE_CC_LIST),
                                (std::vector<std::string>{"Cc One", "Bcc One"}));
-                     EXPECT_EQ(ListTexts(dialog, IDC_COMPOSE_ATTACHMENTS), std::vector<std::string>{""});
+                     EXPECT_EQ(ListItemTexts(dialog, IDC_COMPOSE_ATTACHMENTS), std::vector<std::string>{""});
                      EXPECT_EQ(GetFocus(), GetDlgItem(dialog, IDC_COMPOSE_TEXT));
                  })
         .Click(IDCANCEL);
@@ -303,7 +295,7 @@ TEST_F(Compose, APrefilledMessageFillsTheFieldsAndTheListsByClass) {
                                HWND()));
     // A count without an array prefills no recipient.
     script::ExpectDialog(IDD_COMPOSE_MESSAGE)
-        .Inspect("no recipients", [](HWND dialog) { EXPECT_TRUE(ListTexts(dialog, IDC_COMPOSE_TO_LIST).empty()); })
+        .Inspect("no recipients", [](HWND dialog) { EXPECT_TRUE(ListItemTexts(dialog, IDC_COMPOSE_TO_LIST).empty()); })
         .Click(IDCANCEL);
     EXPECT_FALSE(SENDMESSAGETO(nullptr, 3, kMapiServiceId, "S", "T", 0, nullptr, nullptr, nullptr, TRUE, nullptr,
                                HWND()));
@@ -348,8 +340,8 @@ TEST_F(Compose, TheAddressButtonListsThePickedNamesOnceEach) {
         .Click(IDC_COMPOSE_ADDRESS)
         .Inspect("the lists",
                  [](HWND dialog) {
-                     EXPECT_EQ(ListTexts(dialog, IDC_COMPOSE_TO_LIST), std::vector<std::string>{"Zed"});
-                     EXPECT_EQ(ListTexts(dialog, IDC_COMPOSE_CC_LIST), std::vector<std::string>{"Yan"});
+                     EXPECT_EQ(ListItemTexts(dialog, IDC_COMPOSE_TO_LIST), std::vector<std::string>{"Zed"});
+                     EXPECT_EQ(ListItemTexts(dialog, IDC_COMPOSE_CC_LIST), std::vector<std::string>{"Yan"});
                  })
         .Click(IDOK);
     script::ExpectBox("The addressee \"Zed\" is already listed in the To: or Cc: listing.").Then(script::Answer(IDOK));

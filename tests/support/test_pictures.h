@@ -11,6 +11,14 @@
 
 namespace testsupport {
 
+// The program's own scratch directory for pictures, made when the program starts, before any
+// test points $TMPDIR at a directory of its own that goes with the test.
+inline const ScratchDirectory& PictureScratch() {
+    static const ScratchDirectory pictures("wg-pictures");
+    return pictures;
+}
+inline const ScratchDirectory& kPictureScratchAtStart = PictureScratch();
+
 // The path the picture NAME (a file name) is written to.
 inline std::string PicturePath(const std::string& name) {
     const char* kept = std::getenv("WG_TEST_PICTURES");
@@ -18,8 +26,7 @@ inline std::string PicturePath(const std::string& name) {
         std::filesystem::create_directories(kept);
         return (std::filesystem::path(kept) / name).string();
     }
-    static const ScratchDirectory pictures("wg-pictures");
-    return pictures / name;
+    return PictureScratch() / name;
 }
 
 }  // namespace testsupport
