@@ -5,6 +5,7 @@
 #include "mailsvc/compose_ids.h"
 #include "mailsvc/email.h"
 #include "mailsvc/email_ids.h"
+#include "mailsvc/message_texts.h"
 #include "mailsvc/sending_message_dlg.h"
 #include "mailsvc/service_iterator.h"
 #include "mailsvc/service_registry.h"
@@ -15,8 +16,6 @@ namespace {
 constexpr int kNameSize = 256;
 constexpr int kSubjectSize = 256;
 constexpr int kServiceNameSize = 256;
-
-const char* OrEmpty(const char* text) { return text != nullptr ? text : ""; }
 
 RecipientItem* ItemAt(CListBox* list, int index) { return static_cast<RecipientItem*>(list->GetItemDataPtr(index)); }
 

@@ -109,3 +109,17 @@ EMAIL_EXPORT BOOL WINAPI SENDEMLAPPT(EMLAPPT* appt, LPCSTR subject, LPCSTR noteT
 EMAIL_EXPORT BOOL WINAPI SENDEMLMEETING(MapiMessage* msg, EMLAPPT* appt);
 // 24: gives back a buffer of the meeting library; 0 when it was freed.
 EMAIL_EXPORT DWORD WINAPI DISPOSESPLUSBUFFER(LPVOID buffer);
+
+// --- Reading ------------------------------------------------------------------------------------
+// 10: the Read Message dialog for the message; position holds its index in the caller's list (low
+// word) and the list's length (high word). How it ended: 1 Close, 2 cancelled, 1044 Prev, 1043
+// Next, 1045 Delete (the caller acts on these three); -1 for a null ref or no dialog.
+EMAIL_EXPORT SHORT WINAPI DISPLAYEMLMESSAGE(EmlEnumRef* ref, DWORD position, HWND parent);
+// 23: a reply to the sender in the Compose Message dialog; TRUE when it was sent.
+EMAIL_EXPORT BOOL WINAPI REPLYEMLMESSAGE(EmlEnumRef* ref, HWND parent);
+// 22: the message with its attachments forwarded through the Compose Message dialog.
+EMAIL_EXPORT BOOL WINAPI FORWARDEMLMESSAGE(EmlEnumRef* ref, HWND parent);
+// 17: the message written to a text file the user chooses; TRUE when it was written.
+EMAIL_EXPORT BOOL WINAPI SAVEEMLMESSAGE(EmlEnumRef* ref, HWND parent);
+// 20: the window procedure of the Read Message dialog's bitmap buttons.
+EMAIL_EXPORT LRESULT WINAPI BUTTONCONTROLSUBCLASSPROC(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

@@ -3,6 +3,7 @@
 
 #include "mailsvc/compose_ids.h"
 #include "mailsvc/email_ids.h"
+#include "mailsvc/read_message_ids.h"
 #include "mailsvc/service_registry.h"
 #include "mailsvc/splus_library.h"
 #include "win/help_topics.h"
@@ -15,7 +16,9 @@ Started g_started = Started::no;
 
 // The help topics of the library's dialogs, for the layer's help window.
 constexpr layer::help::Topic kHelpTopics[] = {{kSelectServiceHelpContext, "Select Service dialog"},
-                                             {kComposeHelpContext, "Compose Message dialog"}};
+                                             {kComposeHelpContext, "Compose Message dialog"},
+                                             {kReadMessageHelpContext, "Read Message dialog"},
+                                             {kSaveAttachmentsHelpContext, "Save Attachments dialog"}};
 
 const layer::ResetPart reset{[] {
     ShutDownLibrary();

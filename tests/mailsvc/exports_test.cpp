@@ -22,7 +22,9 @@ constexpr Export kExports[] = {{1, "LOGINSERVICES"},     {2, "LOGOUTSERVICES"}, 
                                {18, "SENDMAIL"},         {25, "DISPOSERECIPIENT"}, {35, "SENDMESSAGETO"},
                                {21, "READEMLMEETING"},   {24, "DISPOSESPLUSBUFFER"}, {28, "READEMLAPPT"},
                                {30, "SAVEEMLAPPT"},      {31, "SENDEMLAPPT"},       {32, "SENDEMLMEETING"},
-                               {33, "LOGONEMLSCHEDULE"}, {34, "LOGOFFEMLSCHEDULE"}};
+                               {33, "LOGONEMLSCHEDULE"}, {34, "LOGOFFEMLSCHEDULE"},
+                               {10, "DISPLAYEMLMESSAGE"}, {17, "SAVEEMLMESSAGE"},  {20, "BUTTONCONTROLSUBCLASSPROC"},
+                               {22, "FORWARDEMLMESSAGE"}, {23, "REPLYEMLMESSAGE"}};
 
 TEST(EmailLibrary, EveryExportIsBoundByNameAndByOrdinal) {
     // Loaded in a child, so that this process keeps only its own copy of the library's state.
