@@ -27,6 +27,7 @@ constexpr int IDD_NOTES = 137;              // "Notes"
 // The module.
 constexpr int IDD_CREATE_GROUP_APPOINTMENT = 112;  // "Create Group Appointment"
 constexpr int IDD_FIND_TIME = 131;                 // "Find Time"
+constexpr int IDD_REMOTE_USER = 159;               // "Remote User"
 constexpr WORD IDD_APPOINTMENT_INFO = 111;         // the grid's appointment pop-up
 constexpr WORD IDD_MEMBER_PASSWORD = 128;          // the schedule view's "Password"
 constexpr WORD IDD_PREFERENCES = 129;              // "Group Scheduling Preferences"
@@ -90,6 +91,15 @@ constexpr int IDC_FIND_SEARCH = 1051;
 constexpr int IDC_FIND_START_LABEL = 1052;
 constexpr int IDC_FIND_END_LABEL = 1053;
 constexpr int IDC_FIND_LENGTH = 1055;
+
+// Remote User.
+constexpr int IDC_REMOTE_NAME = 1031;
+constexpr int IDC_REMOTE_ADDRESS_BOOK = 1045;
+constexpr int IDC_REMOTE_STATEMENT_LABEL = 1081;
+constexpr int IDC_REMOTE_STATEMENT = 1082;
+constexpr int IDC_REMOTE_ADDED = 1085;
+constexpr int IDC_REMOTE_ADD = 1044;
+constexpr int IDC_REMOTE_REMOVE = 1026;
 
 // The grid's appointment pop-up.
 constexpr int IDC_APPT_INFO_DESCRIPTION = 1003;
@@ -215,6 +225,8 @@ constexpr UINT IDS_NO_DESCRIPTION = 14;
 constexpr UINT IDS_NO_INVITEES = 15;
 constexpr UINT IDS_MODULE_TITLE = 18;  // "Group Scheduling"
 constexpr UINT IDS_MODULE_NAME = 19;   // "TEAMCAL"
+constexpr UINT IDS_DEFAULT_STATEMENT = 31;
+constexpr UINT IDS_NAME_NOT_FOUND = 34;
 constexpr UINT IDS_MAIL_ERROR = 35;
 constexpr UINT IDS_OLD_PASSWORD_WRONG = 39;
 constexpr UINT IDS_NEW_PASSWORDS_DIFFER = 40;
@@ -280,6 +292,7 @@ constexpr ULONG_PTR kCurrentTopicContext = 6010;
 constexpr unsigned long kRequestViewHelpContext = 6090;
 constexpr unsigned long kNotesHelpContext = 6060;
 constexpr unsigned long kFindTimeHelpContext = 6070;
+constexpr unsigned long kRemoteUserHelpContext = 6080;
 
 // ---- Sizes and texts of the windows above -----------------------------------------------------
 

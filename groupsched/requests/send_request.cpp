@@ -9,6 +9,7 @@
 #include "groupsched/requests/request_files.h"
 #include "groupsched/data/records/request_keys.h"
 #include "groupsched/requests/same_request.h"
+#include "groupsched/requests/send_request_by_mail.h"
 #include "host/access.h"
 
 namespace {
@@ -74,8 +75,11 @@ void SendRequest(LONG day, SHORT startSlot, SHORT length, BOOL sendInviteeList, 
     const CPtrArray& invitees = *draft->Invitees();
     for (int index = invitees.GetUpperBound(); index >= 0; --index) {
         SInvitee* invitee = CRequestDraft::InviteeAt(invitees, index);
-        // Remote invitees are mailed by the mail delivery, which is not part of this module yet.
-        if (invitee->IsMember()) DeliverRequestToMember(invitee, list, listLength, draft);
+        // A change is not reported when its mail fails.
+        if (invitee->IsMember())
+            DeliverRequestToMember(invitee, list, listLength, draft);
+        else
+            SendRequestByMail(draft->Request(), invitee, draft->Notes(), draft->NotesLength(), list, listLength);
     }
     if (list) GlobalFree(list);
 }

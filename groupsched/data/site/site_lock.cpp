@@ -8,6 +8,15 @@
 #include "groupsched/data/state/module_state.h"
 #include "groupsched/data/state/network_timer.h"
 
+namespace teamcal {
+
+std::string SiteBusyText(const char* operation) {
+    std::string text = operation ? std::string("The ") + operation : std::string("This");
+    return text + " operation could not be completed because the workgroup files are currently in use.";
+}
+
+}  // namespace teamcal
+
 namespace {
 
 struct SiteLockState {
@@ -19,16 +28,11 @@ SiteLockState g_siteLock;
 
 const layer::ResetPart reset{[] { g_siteLock = SiteLockState{}; }};
 
-std::string BusyText(const char* operation) {
-    std::string text = operation ? std::string("The ") + operation : std::string("This");
-    return text + " operation could not be completed because the workgroup files are currently in use.";
-}
-
 bool LockSiteByte(BOOL wait) { return LockRange(g_siteLock.lockFile, wait, kSiteLockByte, 1) == 0; }
 
 // Asks Retry or Cancel until the byte is had or the user cancels.
 bool RetryWhileBusy(BOOL wait, const char* operation) {
-    std::string text = BusyText(operation);
+    std::string text = teamcal::SiteBusyText(operation);
     for (;;) {
         MessageBeep(MB_ICONSTOP);
         int answer = teamcal::TimerMessageBox(teamcal::ModuleWindow(), text.c_str(), nullptr,

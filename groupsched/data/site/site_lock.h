@@ -3,6 +3,8 @@
 // calls only count, the outermost takes the byte, the last end releases it.
 #pragma once
 
+#include <string>
+
 #include "win/windows.h"
 
 extern "C" {
@@ -19,4 +21,7 @@ void ENDSITELOCK();
 namespace teamcal {
 // The nesting count: 0 while the site lock is not held.
 int SiteLockDepth();
+// "The <operation> operation could not be completed because the workgroup files are currently
+// in use." ("This operation" when operation is null).
+std::string SiteBusyText(const char* operation);
 }  // namespace teamcal

@@ -21,6 +21,7 @@
 #include "groupsched/module/schedule_view/workgroup_list_box.h"
 #include "groupsched/requests/global_block_copy.h"
 #include "groupsched/requests/notes_dlg.h"
+#include "groupsched/requests/remote_user_dlg.h"
 #include "host/host_controls.h"
 #include "host/module_contract.h"
 
@@ -31,6 +32,8 @@ constexpr WPARAM kShortestLength = 1;
 constexpr WPARAM kLongestLength = 96;
 constexpr int kEightAm = 32;
 constexpr int kNameBufferSize = 64;
+// What follows a remote user's name in the invited list.
+constexpr char kRemoteMark[] = " <<Remote>>";
 
 }  // namespace
 
@@ -46,6 +49,7 @@ BEGIN_MESSAGE_MAP(CCreateGroupApptDlg, CTeamcalDialog)
     ON_BN_CLICKED(IDC_GROUP_OPTIONAL, OnAttendance)
     ON_BN_CLICKED(IDC_GROUP_NOTES, OnNotes)
     ON_BN_CLICKED(IDC_GROUP_FIND_TIME, OnFindTime)
+    ON_BN_CLICKED(IDC_GROUP_REMOTE_USERS, OnRemoteUsers)
 END_MESSAGE_MAP()
 
 CCreateGroupApptDlg::CCreateGroupApptDlg(CWorkgroupListBox* workgroupList)
@@ -82,8 +86,8 @@ BOOL CCreateGroupApptDlg::OnInitDialog() {
         SendDlgItemMessage(IDC_GROUP_DESCRIPTION, EM_LIMITTEXT, kDescriptionLimit);
         CheckDlgButton(IDC_GROUP_INCLUDE_LIST, 0);
         CheckRadioButton(IDC_GROUP_MANDATORY, IDC_GROUP_OPTIONAL, IDC_GROUP_MANDATORY);
-        // Remote users are reached by mail, which this module cannot send yet.
-        GetDlgItem(IDC_GROUP_REMOTE_USERS)->EnableWindow(FALSE);
+        // Remote users are mailed while the user is logged in to the site.
+        GetDlgItem(IDC_GROUP_REMOTE_USERS)->EnableWindow(teamcal::IsLoggedIn());
 
         CComboBox* workgroups = GetDlgItemAs<CComboBox>(IDC_GROUP_WORKGROUPS);
         for (int index = 0; index < GetWorkgroupCount(); ++index) {
@@ -192,6 +196,24 @@ void CCreateGroupApptDlg::OnNotes() {
     m_draft.SetNotes(notes.GetNotesCopy(), notes.GetTextLength());
 }
 
+// Whatever remote users the dialog lists when it closes join the invited list, marked as remote.
+void CCreateGroupApptDlg::OnRemoteUsers() {
+    CRemoteUserDlg remote(this);
+    remote.DoModal();
+    const CPtrArray& added = remote.Entries();
+    CPtrArray& invitees = *m_draft.Invitees();
+    for (int index = 0; index < added.GetSize(); ++index) {
+        auto* invitee = static_cast<SInvitee*>(added[index]);
+        const int at = m_invited.AddString(CString(invitee->name) + kRemoteMark);
+        if (at < 0) {
+            delete invitee;
+            continue;
+        }
+        invitees.InsertAt(at, invitee);
+    }
+    remote.GiveUpEntries();
+}
+
 void CCreateGroupApptDlg::OnOK() {
     if (m_invited.GetCount() == 0) {
         MessageBox(GroupAppointmentString(IDS_NO_INVITEES), teamcal::kGroupSchedulingCaption, MB_OK | MB_ICONINFORMATION);
@@ -200,6 +222,11 @@ void CCreateGroupApptDlg::OnOK() {
     if (!BEGINSITELOCK(TRUE, TRUE, "save workgroup appointment", nullptr)) return;
     const SHORT saved = SaveGroupAppointment();
     ENDSITELOCK();
+    if (saved == kNoRequestNumberTaken) {
+        MessageBox(teamcal::SiteBusyText("save workgroup appointment").c_str(), teamcal::kGroupSchedulingCaption,
+                   MB_OK | MB_ICONSTOP);
+        return;
+    }
     if (!saved) {
         MessageBox(GroupAppointmentString(IDS_NO_DESCRIPTION), teamcal::kGroupSchedulingCaption, MB_OK | MB_ICONINFORMATION);
         return;

@@ -21,7 +21,9 @@ public:
     explicit CCreateGroupApptDlg(CWorkgroupListBox* workgroupList);
 
     // Under the site lock: stores the request for every invitee and the outbox entry. 1 when
-    // saved, 0 when there is no description (nothing is stored then).
+    // saved, 0 when there is no description, kNoRequestNumberTaken when the site gave no request
+    // number (nothing is stored then).
+    static constexpr SHORT kNoRequestNumberTaken = -1;
     SHORT SaveGroupAppointment();
     // The member invitee's request record and his requested site appointment; the result of the
     // storing, 0 when it failed.
@@ -39,6 +41,7 @@ protected:
     void OnAttendance();
     void OnNotes();
     void OnFindTime();
+    void OnRemoteUsers();
 
     DECLARE_MESSAGE_MAP()
 

@@ -15,6 +15,7 @@
 #include "groupsched/requests/invitee_list_text.h"
 #include "groupsched/requests/request_files.h"
 #include "groupsched/data/records/request_keys.h"
+#include "groupsched/requests/send_request_by_mail.h"
 #include "groupsched/requests/store_request.h"
 #include "host/host_controls.h"
 #include "win/resources.h"
@@ -59,6 +60,8 @@ SHORT CCreateGroupApptDlg::SaveGroupAppointment() {
     appointment.kind = kGroupAppointmentKind;
     m_request.action = kActionNew;
     appointment.requestNumber = NextRequestSerial();
+    // -1 would read as "no request" everywhere: nothing is stored without a number.
+    if (appointment.requestNumber == kNoRequestNumber) return kNoRequestNumberTaken;
 
     HGLOBAL list = nullptr;
     LONG listLength = 0;
@@ -68,10 +71,11 @@ SHORT CCreateGroupApptDlg::SaveGroupAppointment() {
     for (int index = invitees.GetUpperBound(); index >= 0; --index) {
         SInvitee* invitee = CRequestDraft::InviteeAt(invitees, index);
         SetField(m_request.maker, maker.c_str());
-        // Remote invitees are mailed, which this module cannot do yet: none can be invited.
-        if (!invitee->IsMember()) continue;
-        if (StoreInviteeRequest(&m_request, invitee, m_draft.Notes(), m_draft.NotesLength(), list, listLength) == 0)
-            ReportFailedDelivery(m_hWnd, *invitee);
+        const SHORT delivered =
+            invitee->IsMember()
+                ? StoreInviteeRequest(&m_request, invitee, m_draft.Notes(), m_draft.NotesLength(), list, listLength)
+                : SendRequestByMail(&m_request, invitee, m_draft.Notes(), m_draft.NotesLength(), list, listLength);
+        if (delivered == 0) ReportFailedDelivery(m_hWnd, *invitee);
     }
     if (list) GlobalFree(list);
     AddOutboxEntry(m_request);

@@ -11,6 +11,7 @@
 #include "groupsched/module/host_interface/host_frame_wrapper.h"
 #include "groupsched/module/host_interface/module_exports.h"
 #include "groupsched/module/network_update/poll_timer.h"
+#include "groupsched/requests/meeting_logon_flag.h"
 #include "groupsched/requests/outbox_purge.h"
 #include "mailsvc/email.h"
 
@@ -49,10 +50,14 @@ SHORT OPENMODULE(HOSTMODULEPARAMS* params) {
     teamcal::StartPolling();
     PurgeOutboxAtOpening();
     LOGINSERVICES();
+    // Decides for the life of the module how remote invitees of Simple MAPI are mailed.
+    teamcal::SetMeetingLogon(LOGONEMLSCHEDULE() != FALSE);
     return 1;
 }
 
 SHORT CLOSEMODULE(HOSTMODULEPARAMS*) {
+    // Whatever the log-on answered: a log-off without one changes nothing.
+    LOGOFFEMLSCHEDULE();
     LOGOUTSERVICES();
     return 0;
 }

@@ -43,9 +43,8 @@ TEST_F(CreateDialog, OpensOnTheHostsDayAtEightWithTheOrganiserInvitedMandatory) 
             EXPECT_FALSE(Checked(dialog, IDC_GROUP_INCLUDE_LIST));
             EXPECT_EQ(DialogItemText(dialog, IDC_GROUP_ADD_REMOVE), "&Add");
             EXPECT_TRUE(IsWindowEnabled(GetDlgItem(dialog, IDC_GROUP_FIND_TIME))) << "the organiser is invited";
-            // The remote users wait for a part the module does not have yet.
-            EXPECT_FALSE(IsWindowEnabled(GetDlgItem(dialog, IDC_GROUP_REMOTE_USERS)));
-            for (int id : {IDOK, IDCANCEL, IDC_GROUP_NOTES, IDC_HELP_BUTTON, IDC_GROUP_ADD_REMOVE})
+            for (int id : {IDOK, IDCANCEL, IDC_GROUP_NOTES, IDC_HELP_BUTTON, IDC_GROUP_ADD_REMOVE,
+                           IDC_GROUP_REMOTE_USERS})
                 EXPECT_TRUE(IsWindowEnabled(GetDlgItem(dialog, id))) << id;
         })
         .Type(IDC_GROUP_DESCRIPTION, "A description much longer than thirty characters")
