@@ -1,6 +1,7 @@
 // The library's static objects, in the order they are built: the resources first, so that the
 // application object finds its strings, then the application object, whose start-up runs at
-// once.
+// once, and then the host's drag messages are fetched.
+#include "mailmodule/dropped_records/drag_protocol.h"
 #include "mailmodule/email_link/email_calls.h"
 #include "mailmodule/host_interface/mail_module_app.h"
 #include "mailmodule/host_interface/mail_resources.h"
@@ -18,7 +19,10 @@ CMailModuleApp& MailApp() { return theMailApp; }
 namespace {
 
 struct LibraryStart {
-    LibraryStart() { theMailApp.InitModule(); }
+    LibraryStart() {
+        theMailApp.InitModule();
+        crvmail::RegisterDragMessages();
+    }
     ~LibraryStart() { crvmail::email::Release(); }
 };
 const LibraryStart start;

@@ -23,7 +23,7 @@ BEGIN_MESSAGE_MAP(CMailListBox, CListBox)
     ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
-CMailListBox::CMailListBox() = default;
+CMailListBox::CMailListBox() : m_formats(crvmail::RegisterDragFormats()) {}
 
 CMailListBox::~CMailListBox() = default;
 

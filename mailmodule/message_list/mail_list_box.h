@@ -1,7 +1,8 @@
 // CMailListBox: the mail window's sorted, owner-drawn list of the messages of every logged-in
 // service, one CMailItem per entry, sorted by sender, subject or date in either order. It carries
 // out the operations on the selected message, counts the unread ones, keeps its selection across
-// refreshes by message reference, and its sort and selection in the settings.
+// refreshes by message reference, its sort and selection in the settings, and mails the host
+// records dropped on it.
 #pragma once
 
 #include <memory>
@@ -10,6 +11,9 @@
 #include <vector>
 
 #include "afx/controls.h"
+#include "host/host_records.h"
+#include "mailmodule/dropped_records/drag_protocol.h"
+#include "mailmodule/dropped_records/drop_state.h"
 #include "mailmodule/message_list/mail_item.h"
 
 #pragma GCC visibility push(hidden)
@@ -55,6 +59,10 @@ public:
     void MeasureItem(LPMEASUREITEMSTRUCT lpMeasureItemStruct) override;
     int CompareItem(LPCOMPAREITEMSTRUCT lpCompareItemStruct) override;
     void DeleteItem(LPDELETEITEMSTRUCT) override {}
+    // The host's drag messages and the mailing of a drop (mail_list_drop.cpp), then the rest.
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    // Mails the pending drop with the send dialog; the send's result, 0 with none pending.
+    SHORT SendDroppedItem();
 
 protected:
     void OnLButtonDblClk(UINT nFlags, CPoint point);
@@ -74,10 +82,15 @@ private:
     void SelectAndFocus(int index);
     EmlEnumRef* SelectedRef(int* selection);
 
+    // Copies the dropped record and reads its notes, then posts the sending; 0 when refused.
+    LRESULT DropRecord(const DRAGHEADER& header);
+
     std::vector<std::string> m_sortKeys;
     std::vector<std::unique_ptr<CMailItem>> m_items;
     std::optional<EmlEnumRef> m_remembered;
     const std::string* m_pInsertingKey = nullptr;  // the key of the entry being added
+    crvmail::DropState m_drop;
+    crvmail::DragFormats m_formats;
 };
 
 #pragma GCC visibility pop
