@@ -1,14 +1,14 @@
 // The host's own top-level script lines: opening and closing module windows, help on menu
-// commands, the host's date and the user's appointments; and the host script's parsing and
-// queueing with them.
-#include <cstdio>
+// commands, the host's date, the user's appointments and dragging records onto a module window;
+// and the host script's parsing and queueing with them.
 #include <cstring>
 
 #include "host/kvapi.h"
 #include "host/kvhost.h"
-#include "host_days.h"
+#include "host_drag_step.h"
 #include "host_script.h"
 #include "organiser_host.h"
+#include "script_host_words.h"
 #include "script/script_actions.h"
 #include "win/windows.h"
 
@@ -19,28 +19,6 @@ namespace s = layer::script;
 using uiscript::ScriptError;
 using uiscript::ScriptLine;
 using StatePtr = std::shared_ptr<HostScriptState>;
-
-// A day as YYYY-MM-DD, as the host's day number.
-LONG ReadDay(ScriptLine& line, const char* what) {
-    const uiscript::ScriptWord& w = line.Word(what);
-    if (w.quoted || w.text.size() != 10 || w.text[4] != '-' || w.text[7] != '-')
-        throw ScriptError(std::string(what) + " must be a date YYYY-MM-DD: " + w.text);
-    const LONG number = ParseDayText(w.text);
-    if (number <= 0) throw ScriptError(std::string("no such day: ") + w.text);
-    return number;
-}
-
-// A time of day as HH:MM on a quarter hour, as the host's slot (quarter hours from midnight).
-int ReadSlot(ScriptLine& line, const char* what) {
-    const uiscript::ScriptWord& w = line.Word(what);
-    int hours = 0, minutes = 0;
-    char tail = 0;
-    if (w.quoted || w.text.size() != 5 || w.text[2] != ':' ||
-        std::sscanf(w.text.c_str(), "%2d:%2d%c", &hours, &minutes, &tail) != 2 || hours > 23 || minutes > 59)
-        throw ScriptError(std::string(what) + " must be a time HH:MM: " + w.text);
-    if (minutes % 15 != 0) throw ScriptError(std::string(what) + " must be on a quarter hour: " + w.text);
-    return hours * 4 + minutes / 15;
-}
 
 s::Action OpenStep(ScriptLine& line, const StatePtr& context, const std::string& label) {
     const bool byTitle = line.NextIsQuoted();
@@ -171,6 +149,7 @@ s::Action HostStep(const std::string& action, ScriptLine& line, const uiscript::
     if (action == "help") return uiscript::ParseMenuStep(line, uiscript::MenuUse::Help, common, label);
     if (action == "date") return DateStep(line, context, label);
     if (action == "appointment") return AppointmentStep(line, context, label, labels);
+    if (action == "drag") return DragStep(line, context, label, labels);
     return {};
 }
 

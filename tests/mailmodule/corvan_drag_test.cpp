@@ -1,0 +1,84 @@
+// Ann's organiser drags her records onto the mail list by script lines: her appointment, a task
+// and a master task, each mailed to Bob as its text, the notes included; a drop on a window that
+// does not take records fails the line.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "mail_host.h"
+#include "program_run.h"
+
+namespace {
+
+using mailtest::kAnn;
+using mailtest::kBob;
+using mailtest::MailWorld;
+
+class CorvanDrag : public testing::Test {
+protected:
+    testsupport::ProgramRun RunAnn(const std::string& script) {
+        const std::string home = world.scratch() / "ann";
+        std::filesystem::create_directories(home + "/modules");
+        kvhost_set_user_directory((home + "/modules").c_str());
+        MailWorld::LogInAs(kAnn);
+        const std::string path = world.scratch() / "ann.script";
+        std::ofstream(path) << script;
+        const std::string base = world.scratch() / "ann";
+        const pid_t pid = testsupport::StartProgram(
+            CORVAN_PROGRAM, {"--home", home, "--script", path, "--user", "ann", "--module", "CRVMAIL.DLL"}, base);
+        return testsupport::FinishProgram(pid, base);
+    }
+    // Bob's mail: subject and text of each message, in arrival order.
+    std::vector<std::pair<std::string, std::string>> BobsMail() {
+        std::vector<std::pair<std::string, std::string>> mail;
+        const mail::User bob{kBob.mailbox, kBob.displayName};
+        for (const std::string& id : world.office().MessageIds(bob)) {
+            mail::Message message;
+            world.office().Read(bob, id, message);
+            mail.emplace_back(message.subject.value_or(""), message.note.value_or(""));
+        }
+        return mail;
+    }
+    static std::string SendTo(const char* caption) {
+        return std::string("dialog 9103\n  select 301 \"Bob Baker <bob>\"\n  click 311\n  click 1\nend\n") +
+               "dialog 104\n  check dialog text \"" + caption + "\"\n  click 1\nend\n";
+    }
+
+    MailWorld world;
+};
+
+TEST_F(CorvanDrag, EachKindOfRecordDraggedOntoTheListIsMailed) {
+    const testsupport::ProgramRun run = RunAnn(
+        "appointment add review \"Review\" 2025-03-14 10:00 60\n"
+        "open \"Corvan Mail\"\n"
+        "drag appointment review onto 1\n" +
+        SendTo("Corvan Mail Send Appointment") +
+        "drag task \"Write report\" 2025-03-15 A1 30 note \"Half done\" onto 1 at 10 10\n" +
+        SendTo("Corvan Mail Send Task") +
+        "drag mastertask \"Move office\" 2025-01-02 onto 1\n" +
+        SendTo("Corvan Mail Send Master Task") + "menu \"File/Exit\"\n");
+    EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
+    const auto mail = BobsMail();
+    ASSERT_EQ(mail.size(), 3u) << run.out;
+    EXPECT_EQ(mail[0].first, "Review");
+    EXPECT_EQ(mail[0].second, "Appointment Time: 10:00 03/14/2025\r\nTime needed: 1:00\r\n\r\nAppointment notes:");
+    EXPECT_EQ(mail[1].first, "Write report");
+    EXPECT_EQ(mail[1].second,
+              "Task Date: 03/15/2025\r\nPriority: A1\r\nActual time for this task: 0:30\r\n\r\nTask notes: \r\nHalf done");
+    EXPECT_EQ(mail[2].first, "Move office");
+    EXPECT_EQ(mail[2].second, "Master Task Original Date: 01/02/2025\r\n\r\nMaster Task notes:");
+}
+
+TEST_F(CorvanDrag, ADropOnAWindowThatTakesNoRecordsFailsTheLine) {
+    const testsupport::ProgramRun run = RunAnn(
+        "open \"Corvan Mail\"\n"
+        "drag mastertask \"Move office\" 2025-01-02 onto 59392\n"
+        "menu \"File/Exit\"\n");
+    EXPECT_EQ(run.exitCode, 1) << run.out;
+    EXPECT_NE(run.out.find("the drop: the window does not take it"), std::string::npos) << run.out;
+    EXPECT_TRUE(BobsMail().empty());
+}
+
+}  // namespace
