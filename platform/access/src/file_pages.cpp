@@ -14,31 +14,33 @@ void FilePages::Sync(std::uint64_t changeCounter) {
 void FilePages::Forget() {
     synced_ = false;
     internal_.clear();
-    leafPage_ = 0;
+    leaves_.clear();
 }
 
 void FilePages::Keep(std::uint32_t page, const PageBytes& bytes) {
     NodeHeader header;
     std::memcpy(&header, bytes.data(), sizeof header);
-    if (header.type == static_cast<std::uint8_t>(NodeType::Internal)) {
-        if (internal_.size() >= kMaxKeptInternal) internal_.clear();
-        internal_[page] = bytes;
-        if (leafPage_ == page) leafPage_ = 0;
-    } else {
-        internal_.erase(page);
-        leafPage_ = page;
-        leaf_ = bytes;
+    const bool internal = header.type == static_cast<std::uint8_t>(NodeType::Internal);
+    (internal ? leaves_ : internal_).erase(page);
+    if (internal_.size() + leaves_.size() >= kPageBudget) {
+        leaves_.clear();
+        if (internal_.size() >= kPageBudget) internal_.clear();
     }
+    (internal ? internal_ : leaves_)[page] = bytes;
 }
 
 bool FilePages::Read(std::uint32_t page, PageBytes& out) {
-    if (page != 0 && page == leafPage_) {
-        out = leaf_;
+    if (auto it = leaves_.find(page); it != leaves_.end()) {
+        out = it->second;
         return true;
     }
     if (auto it = internal_.find(page); it != internal_.end()) {
         out = it->second;
         return true;
+    }
+    if (keptOnly_) {
+        missed_ = true;
+        return false;
     }
     if (!file_.ReadAt(out.data(), out.size(), static_cast<off_t>(page) * kPageSize)) return false;
     Keep(page, out);
@@ -51,7 +53,7 @@ bool FilePages::Write(std::uint32_t page, const PageBytes& bytes) {
         Forget();
         return false;
     }
-    if (!file_.WriteAt(bytes.data(), bytes.size(), static_cast<off_t>(page) * kPageSize)) {
+    if (!file_.WriteAt(bytes.data(), bytes.size(), offset)) {
         Forget();
         return false;
     }

@@ -1,7 +1,8 @@
 // Key file pages read with pread and written with pwrite. Pages read in one call may be kept for
 // the next only while the file's change counter is the one they were read under: every writer
-// raises it, so an unchanged counter means unchanged pages. Internal nodes are kept, and the last
-// leaf read; nothing else.
+// raises it, so an unchanged counter means unchanged pages. A handle keeps at most kPageBudget
+// pages (16 MiB): internal nodes first; when the budget is spent the kept leaves are dropped, and
+// when internal nodes alone fill it, everything.
 #pragma once
 
 #include <cstdint>
@@ -15,6 +16,8 @@ namespace engine {
 
 class FilePages : public PageIo {
 public:
+    static constexpr std::size_t kPageBudget = 4096;
+
     explicit FilePages(const PosixFile& file) : file_(file) {}
 
     // Call with the counter read from the header, under the lock, before any page is read.
@@ -22,6 +25,15 @@ public:
     // After this handle's own change: the kept pages are what it wrote, now under the new counter.
     void Advance(std::uint64_t changeCounter) { counter_ = changeCounter; }
     void Forget();
+    // True when the kept pages are those of the file at this counter.
+    bool Holds(std::uint64_t changeCounter) const { return synced_ && counter_ == changeCounter; }
+
+    // While set, only kept pages are read: a page not kept fails the read, and Missed() tells.
+    void ServeKeptOnly(bool only) {
+        keptOnly_ = only;
+        missed_ = false;
+    }
+    bool Missed() const { return missed_; }
     // While set, each page's old contents go to the operation before the page is written.
     void KeepFor(Operation* op) { op_ = op; }
 
@@ -29,16 +41,16 @@ public:
     bool Write(std::uint32_t page, const PageBytes& bytes) override;
 
 private:
-    static constexpr std::size_t kMaxKeptInternal = 4096;
     void Keep(std::uint32_t page, const PageBytes& bytes);
 
     const PosixFile& file_;
     Operation* op_ = nullptr;
     bool synced_ = false;
+    bool keptOnly_ = false;
+    bool missed_ = false;
     std::uint64_t counter_ = 0;
     std::unordered_map<std::uint32_t, PageBytes> internal_;
-    std::uint32_t leafPage_ = 0;
-    PageBytes leaf_{};
+    std::unordered_map<std::uint32_t, PageBytes> leaves_;
 };
 
 }  // namespace engine

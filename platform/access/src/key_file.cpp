@@ -45,6 +45,8 @@ std::unique_ptr<KeyFile> KeyFile::Open(const std::string& path, std::uint16_t ke
     FileLock lock(keyFile->file_.fd(), LockMode::Shared);
     KeyFileHeader header;
     if (!lock.held() || keyFile->Checked(keyFile->ReadHeader(&header)) != ACCESS_OK) return nullptr;
+    // A mapping refused leaves the locked path.
+    if (ReadModeFor(keyFile->file_.fd()) == ReadMode::Cached) keyFile->view_.Map(keyFile->file_.fd());
     return keyFile;
 }
 
@@ -64,21 +66,41 @@ int KeyFile::ReadHeader(KeyFileHeader* header) {
     BoundByFile(*header, static_cast<std::uint64_t>(*size));
     if (!HeaderIsSound(*header) || header->keyLength != keyLength_) return ACCESS_DAMAGED;
     pages_.Sync(header->changeCounter);
+    shape_ = ShapeOf(*header);
     return ACCESS_OK;
 }
 
 template <class Search>
 int KeyFile::Locate(LONG* number, char* keyBuffer, Search search) {
+    Position found;
+    // Kept pages under an unchanged counter answer without a lock; a page not kept, or an answer
+    // other than found or not found, takes the locked path.
+    if (view_.IsMapped()) {
+        const std::uint64_t counter = view_.Counter();
+        if (pages_.Holds(counter)) {
+            TreeShape shape = shape_;
+            KeyTree tree(pages_, shape);
+            pages_.ServeKeptOnly(true);
+            int r = search(tree, counter, &found);
+            pages_.ServeKeptOnly(false);
+            if (!pages_.Missed() && (r == ACCESS_OK || r == ACCESS_NOT_FOUND)) {
+                return r == ACCESS_OK ? Found(found, counter, number, keyBuffer) : r;
+            }
+        }
+    }
     FileLock lock(file_.fd(), LockMode::Shared);
     if (!lock.held()) return ACCESS_IO_ERROR;
     KeyFileHeader header;
     if (int r = Checked(ReadHeader(&header)); r != ACCESS_OK) return r;
     TreeShape shape = ShapeOf(header);
     KeyTree tree(pages_, shape);
-    Position found;
     int r = Checked(search(tree, header.changeCounter, &found));
     if (r != ACCESS_OK) return r;
-    cursor_ = Cursor{true, found, header.changeCounter};
+    return Found(found, header.changeCounter, number, keyBuffer);
+}
+
+int KeyFile::Found(const Position& found, std::uint64_t counter, LONG* number, char* keyBuffer) {
+    cursor_ = Cursor{true, found, counter};
     *number = static_cast<LONG>(found.entry.number);
     if (keyBuffer != nullptr) {
         std::memcpy(keyBuffer, found.entry.key.data(), keyLength_);
@@ -141,6 +163,7 @@ int KeyFile::ModifyIn(Operation& op, const std::string& dataFile, Change change)
         return ACCESS_IO_ERROR;
     }
     pages_.Advance(header.changeCounter);
+    shape_ = ShapeOf(header);
     return ACCESS_OK;
 }
 

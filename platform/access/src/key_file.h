@@ -7,6 +7,7 @@
 #include <string>
 
 #include "file_pages.h"
+#include "header_view.h"
 #include "key_tree.h"
 #include "operation.h"
 #include "posix_file.h"
@@ -32,6 +33,8 @@ public:
     int DeleteIn(Operation& op, LONG number, const char* key, const std::string& dataFile, bool absentIsDone);
 
     const std::string& path() const { return path_; }
+    // True when reads may answer from kept pages without the lock (see header_view.h).
+    bool ReadsCached() const { return view_.IsMapped(); }
 
 private:
     // The last entry found or returned, and the change counter of the file when it was.
@@ -52,6 +55,8 @@ private:
     // Runs a search under a shared lock; on success the cursor moves to the entry found.
     template <class Search>
     int Locate(LONG* number, char* keyBuffer, Search search);
+    // Puts the cursor on the entry found and writes it out.
+    int Found(const Position& found, std::uint64_t counter, LONG* number, char* keyBuffer);
     // Runs a change as a step of the operation and ends it by writing the header.
     template <class Change>
     int ModifyIn(Operation& op, const std::string& dataFile, Change change);
@@ -61,6 +66,9 @@ private:
     std::string path_;
     std::uint16_t keyLength_;
     FilePages pages_;
+    // The tree as the header last read or written described it, under the kept pages' counter.
+    TreeShape shape_;
+    HeaderView view_;
     Cursor cursor_;
     // The data file name last read from or written to the file.
     std::string indexedFile_;

@@ -12,6 +12,7 @@
 
 #include "host/access.h"
 #include "journal_format.h"
+#include "key_format.h"
 #include "win/layer.h"
 
 namespace engine {
@@ -110,9 +111,25 @@ std::vector<JournalEntry> ReadEntries(int journal, std::uint64_t operation) {
 
 // Puts back every file the active operation touched, newest entry first, and marks the journal
 // empty. fdFor gives the descriptor of a named file (-1: the file is gone, nothing to put back).
+// A key file's header put back gets a change counter above any the operation wrote, so that no
+// handle that read the file meanwhile takes the pages it kept for the file as it is again.
+void RaiseChangeCounter(int fd, JournalEntry& entry) {
+    constexpr std::size_t at = offsetof(KeyFileHeader, changeCounter);
+    std::uint64_t old = 0, now = 0;
+    if (entry.header.kind != kJournalBytes || entry.header.offset != 0 || entry.bytes.size() < sizeof(KeyFileHeader) ||
+        std::memcmp(entry.bytes.data(), kKeyFileMagic, sizeof kKeyFileMagic) != 0) return;
+    std::memcpy(&old, entry.bytes.data() + at, sizeof old);
+    if (!ReadFully(fd, &now, sizeof now, static_cast<off_t>(at))) now = old;
+    const std::uint64_t raised = std::max(old, now) + 1;
+    std::memcpy(entry.bytes.data() + at, &raised, sizeof raised);
+}
+
 template <class FdFor>
 bool RollBackUnfinished(int journal, const JournalHeader& header, FdFor fdFor) {
     std::vector<JournalEntry> entries = ReadEntries(journal, header.finished + 1);
+    for (JournalEntry& entry : entries) {
+        if (int fd = fdFor(entry.name); fd >= 0) RaiseChangeCounter(fd, entry);
+    }
     bool done = true;
     for (auto it = entries.rbegin(); it != entries.rend(); ++it) {
         int fd = fdFor(it->name);

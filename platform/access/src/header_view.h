@@ -1,0 +1,34 @@
+// Cached reads: a key file's header page seen through a shared read-only mapping, so that a read
+// can tell without a lock or a system call that the file is unchanged since its pages were kept.
+// Writers write a change's pages first and the header, with its raised change counter, last.
+#pragma once
+
+#include <cstdint>
+
+namespace engine {
+
+enum class ReadMode { Cached, Locked };
+
+// The setting ACCESS_READS ("cached" or "locked") when given; else locked on a network or FUSE
+// file system (NFS, SMB/CIFS, FUSE, and the like by statfs type), where a mapping is not kept
+// coherent across machines, and cached elsewhere.
+ReadMode ReadModeFor(int fd);
+
+class HeaderView {
+public:
+    HeaderView() = default;
+    HeaderView(const HeaderView&) = delete;
+    HeaderView& operator=(const HeaderView&) = delete;
+    ~HeaderView();
+
+    // Maps the file's first page; false (and no mapping) when the system refuses.
+    bool Map(int fd);
+    bool IsMapped() const { return page_ != nullptr; }
+    // The change counter now in the file's header (an acquire load).
+    std::uint64_t Counter() const;
+
+private:
+    const void* page_ = nullptr;
+};
+
+}  // namespace engine

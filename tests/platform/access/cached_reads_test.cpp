@@ -1,0 +1,159 @@
+// Reads kept open: answered from kept pages while the header's change counter is unchanged, or
+// under the lock on every call, as the setting ACCESS_READS says; the answers are the same.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <random>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "child_process.h"
+#include "engine_test_files.h"
+#include "keyed_data_set.h"
+#include "open_files.h"
+
+namespace {
+
+using engine_test::KeyedDataSet;
+using engine_test::KeyedModel;
+using engine_test::KeyedStep;
+using engine_test::KeyEntry;
+
+// Sets ACCESS_READS for the files opened while it lives.
+class ReadSetting {
+public:
+    explicit ReadSetting(const char* mode) { setenv("ACCESS_READS", mode, 1); }
+    ~ReadSetting() { unsetenv("ACCESS_READS"); }
+};
+
+class CachedReads : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(CachedReads, TheSettingChoosesThePath) {
+    ReadSetting setting(GetParam());
+    engine_test::ScratchDirectory dir;
+    WORD k = access_create_key_file(0, dir.File("a.k1").c_str(), 16, 1);
+    ASSERT_NE(k, 0);
+    EXPECT_EQ(engine::FindKeyFile(k)->ReadsCached(), std::string(GetParam()) == "cached");
+    access_close_key_file(k);
+}
+
+TEST_P(CachedReads, AnotherProcessesWriteIsSeenByTheNextRead) {
+    ReadSetting setting(GetParam());
+    engine_test::ScratchDirectory dir;
+    KeyedDataSet set(dir.path());
+    ASSERT_TRUE(set.IsOpen());
+    KeyedModel model;
+    std::mt19937 random(3);
+    for (int i = 0; i < 300; ++i) {
+        KeyedStep step = NextStep(random, model);
+        ASSERT_EQ(set.Apply(step), ACCESS_OK);
+        ApplyToModel(step, model);
+    }
+    // Every page of the first key file is read, and kept, by a whole walk.
+    ASSERT_TRUE(set.KeysMatch(model));
+    const std::vector<KeyEntry> walked = engine_test::WalkKeys(set.key(2), engine_test::kKeyLengths[2]);
+    ASSERT_FALSE(walked.empty());
+    const KeyEntry first = walked.front();
+    LONG number = 0;
+    ASSERT_EQ(access_find_key(set.key(2), &number, first.first.c_str()), ACCESS_OK);
+
+    // Another process rewrites that record (moving its keys) and adds one.
+    KeyedModel theirs = model;
+    KeyedStep rewrite{KeyedStep::Rewrite, first.second, theirs.live.at(first.second), theirs.nextTag++};
+    KeyedStep add{KeyedStep::Add, theirs.records, 0, theirs.nextTag++};
+    pid_t writer = testsupport::Spawn([&] {
+        KeyedDataSet other(dir.path());
+        return other.IsOpen() && other.Apply(rewrite) == ACCESS_OK && other.Apply(add) == ACCESS_OK ? 0 : 1;
+    });
+    ASSERT_EQ(testsupport::ExitCodeOf(writer), 0);
+    ApplyToModel(rewrite, theirs);
+    ApplyToModel(add, theirs);
+
+    EXPECT_EQ(access_find_key(set.key(2), &number, first.first.c_str()), ACCESS_NOT_FOUND);
+    const std::string added = engine_test::KeysOfTag(add.newTag)[2];
+    ASSERT_EQ(access_find_key(set.key(2), &number, added.c_str()), ACCESS_OK);
+    EXPECT_EQ(number, add.number);
+    EXPECT_TRUE(set.KeysMatch(theirs));
+    EXPECT_EQ(set.Read(), theirs);
+}
+
+// The answer of find-at-or-after for the key on the first key file, in a state of the model.
+std::pair<int, KeyEntry> AtOrAfter(const std::set<KeyEntry>& entries, const std::string& key) {
+    auto it = entries.lower_bound(KeyEntry(key, 0));
+    if (it == entries.end()) return {ACCESS_NOT_FOUND, {}};
+    return {ACCESS_OK, *it};
+}
+
+long StepsReported(int progress, long known) {
+    long done = 0;
+    while (read(progress, &done, sizeof done) == sizeof done) known = done;
+    return known;
+}
+
+TEST_P(CachedReads, AReaderNeverSeesHalfAStepOfAnotherProcess) {
+    ReadSetting setting(GetParam());
+    engine_test::ScratchDirectory dir;
+    constexpr int kSteps = 400;
+    // The first key file's entries after each step of the seeded run.
+    std::vector<std::set<KeyEntry>> states;
+    KeyedModel model;
+    std::mt19937 random(11);
+    std::vector<KeyedStep> steps;
+    for (int i = 0;; ++i) {
+        std::set<KeyEntry> entries;
+        for (const auto& [number, tag] : model.live) entries.emplace(engine_test::KeysOfTag(tag)[0], number);
+        states.push_back(std::move(entries));
+        if (i == kSteps) break;
+        steps.push_back(NextStep(random, model));
+        ApplyToModel(steps.back(), model);
+    }
+    KeyedDataSet set(dir.path());
+    ASSERT_TRUE(set.IsOpen());
+    int progress[2];
+    ASSERT_EQ(pipe2(progress, O_NONBLOCK), 0);
+    pid_t writer = testsupport::Spawn([&] {
+        close(progress[0]);
+        KeyedDataSet other(dir.path());
+        if (!other.IsOpen()) return 1;
+        for (long done = 1; done <= kSteps; ++done) {
+            if (other.Apply(steps[static_cast<std::size_t>(done - 1)]) != ACCESS_OK) return 2;
+            if (write(progress[1], &done, sizeof done) != sizeof done) return 3;
+        }
+        return 0;
+    });
+    close(progress[1]);
+    std::mt19937 keys(5);
+    long done = 0;
+    int calls = 0, wrong = 0;
+    while (done < kSteps && calls < 200000) {
+        done = StepsReported(progress[0], done);
+        const long before = done;
+        const std::string key = "name" + std::to_string(keys() % 40);
+        std::vector<char> buffer(engine_test::kKeyLengths[0] + 1u, '\0');
+        key.copy(buffer.data(), key.size());
+        LONG number = 0;
+        const int r = access_find_key_at_or_after(set.key(0), &number, buffer.data());
+        done = StepsReported(progress[0], done);
+        const std::pair<int, KeyEntry> seen{r, r == ACCESS_OK ? KeyEntry(buffer.data(), number) : KeyEntry()};
+        bool matched = false;
+        for (long s = before; s <= std::min<long>(done + 1, kSteps) && !matched; ++s) {
+            matched = AtOrAfter(states[static_cast<std::size_t>(s)], key) == seen;
+        }
+        if (!matched) ++wrong;
+        ++calls;
+    }
+    close(progress[0]);
+    EXPECT_EQ(testsupport::ExitCodeOf(writer), 0);
+    EXPECT_EQ(wrong, 0) << "of " << calls << " reads";
+    EXPECT_GT(calls, 0);
+    EXPECT_TRUE(set.KeysMatch(model));
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, CachedReads, ::testing::Values("cached", "locked"),
+                         [](const auto& info) { return std::string(info.param); });
+
+}  // namespace
