@@ -49,7 +49,11 @@ bool FilePages::Read(std::uint32_t page, PageBytes& out) {
 
 bool FilePages::Write(std::uint32_t page, const PageBytes& bytes) {
     const off_t offset = static_cast<off_t>(page) * kPageSize;
-    if (op_ != nullptr && !op_->Keep(file_, offset, kPageSize)) {
+    // A kept page is the file's page under the lock: the journal takes it without a read.
+    const PageBytes* old = nullptr;
+    if (auto it = leaves_.find(page); it != leaves_.end()) old = &it->second;
+    if (auto it = internal_.find(page); it != internal_.end()) old = &it->second;
+    if (op_ != nullptr && !op_->Keep(file_, offset, kPageSize, old != nullptr ? old->data() : nullptr)) {
         Forget();
         return false;
     }

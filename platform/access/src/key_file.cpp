@@ -63,6 +63,7 @@ int KeyFile::ReadHeader(KeyFileHeader* header) {
     if (!size) return ACCESS_IO_ERROR;
     if (*size < static_cast<off_t>(sizeof *header)) return ACCESS_DAMAGED;
     if (!file_.ReadAt(header, sizeof *header, 0)) return ACCESS_IO_ERROR;
+    storedHeader_ = *header;
     BoundByFile(*header, static_cast<std::uint64_t>(*size));
     if (!HeaderIsSound(*header) || header->keyLength != keyLength_) return ACCESS_DAMAGED;
     pages_.Sync(header->changeCounter);
@@ -158,7 +159,7 @@ int KeyFile::ModifyIn(Operation& op, const std::string& dataFile, Change change)
     pages_.KeepFor(nullptr);
     if (r != ACCESS_OK) return r;
     RecordChange(header, shape);
-    if (!op.Keep(file_, 0, sizeof header) || !file_.WriteAt(&header, sizeof header, 0)) {
+    if (!op.Keep(file_, 0, sizeof header, &storedHeader_) || !file_.WriteAt(&header, sizeof header, 0)) {
         pages_.Forget();
         return ACCESS_IO_ERROR;
     }

@@ -68,6 +68,8 @@ private:
     FilePages pages_;
     // The tree as the header last read or written described it, under the kept pages' counter.
     TreeShape shape_;
+    // The header's bytes as last read, for the journal.
+    KeyFileHeader storedHeader_{};
     HeaderView view_;
     Cursor cursor_;
     // The data file name last read from or written to the file.

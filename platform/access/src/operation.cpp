@@ -49,21 +49,30 @@ JournalHeader EmptyHeader() {
     return header;
 }
 
-// The header; a journal too short to hold one (just made) reads as an empty one.
-std::optional<JournalHeader> ReadHeader(int journal) {
-    JournalHeader header{};
-    ssize_t n = pread(journal, &header, sizeof header, 0);
-    if (n == 0) return EmptyHeader();
-    if (n != static_cast<ssize_t>(sizeof header) || std::memcmp(header.magic, kJournalMagic, 4) != 0 ||
-        header.version != kJournalVersion) return std::nullopt;
-    return header;
-}
+// The header, and whether the first entry belongs to the operation after the last finished one,
+// from one read.
+struct JournalState {
+    JournalHeader header;
+    bool unfinished;
+};
 
-// True when the first entry belongs to the operation after the last finished one.
-bool Unfinished(int journal, const JournalHeader& header) {
+std::optional<JournalState> ReadState(int journal) {
+    char bytes[kJournalEntriesStart + sizeof(JournalEntryHeader)] = {};
+    ssize_t n = pread(journal, bytes, sizeof bytes, 0);
+    if (n < 0) return std::nullopt;
+    if (n == 0) return JournalState{EmptyHeader(), false};
+    JournalState state{};
+    std::memcpy(&state.header, bytes, sizeof state.header);
+    // The first operation in a new journal writes its entries before any header.
+    const JournalHeader none{};
+    if (std::memcmp(&state.header, &none, sizeof none) == 0) state.header = EmptyHeader();
+    if (n < static_cast<ssize_t>(sizeof state.header) || std::memcmp(state.header.magic, kJournalMagic, 4) != 0 ||
+        state.header.version != kJournalVersion) return std::nullopt;
     JournalEntryHeader first{};
-    return ReadFully(journal, &first, sizeof first, kJournalEntriesStart) &&
-           std::memcmp(first.magic, kJournalEntryMagic, 4) == 0 && first.operation == header.finished + 1;
+    std::memcpy(&first, bytes + kJournalEntriesStart, sizeof first);
+    state.unfinished = n == static_cast<ssize_t>(sizeof bytes) && std::memcmp(first.magic, kJournalEntryMagic, 4) == 0 &&
+                       first.operation == state.header.finished + 1;
+    return state;
 }
 
 bool WriteHeader(int journal, const JournalHeader& header) {
@@ -150,8 +159,10 @@ bool RollBackUnfinished(int journal, const JournalHeader& header, FdFor fdFor) {
 // Rolls back a dead writer's operation; the caller holds the journal's lock and nothing else.
 // The header as it is afterwards.
 std::optional<JournalHeader> RollBackDead(int journal, const std::string& directory) {
-    std::optional<JournalHeader> header = ReadHeader(journal);
-    if (!header || !Unfinished(journal, *header)) return header;
+    std::optional<JournalState> state = ReadState(journal);
+    if (!state) return std::nullopt;
+    std::optional<JournalHeader> header = state->header;
+    if (!state->unfinished) return header;
     std::map<std::string, std::pair<PosixFile, std::unique_ptr<FileLock>>> files;
     bool done = RollBackUnfinished(journal, *header, [&](const std::string& name) {
         auto it = files.find(name);
@@ -190,8 +201,8 @@ bool RecoverDirectoryOf(const std::string& path) {
     const std::string directory = DirectoryOf(path);
     int journal = JournalOf(directory, false);
     if (journal < 0) return true;
-    std::optional<JournalHeader> header = ReadHeader(journal);
-    if (header && !Unfinished(journal, *header)) return true;
+    std::optional<JournalState> state = ReadState(journal);
+    if (state && !state->unfinished) return true;
     // Under way in a live writer (who will end it) or left by a dead one: the lock tells.
     FileLock lock(journal, LockMode::Exclusive);
     return lock.held() && RollBackDead(journal, directory).has_value();
@@ -232,14 +243,23 @@ bool Operation::Append(std::uint32_t kind, const std::string& name, std::uint64_
     h.offset = offset;
     h.length = static_cast<std::uint32_t>(length);
     h.nameLength = static_cast<std::uint16_t>(name.size());
-    std::vector<char> entry(sizeof h + name.size() + length + sizeof(std::uint32_t));
-    std::memcpy(entry.data(), &h, sizeof h);
-    std::memcpy(entry.data() + sizeof h, name.data(), name.size());
-    if (length > 0) std::memcpy(entry.data() + sizeof h + name.size(), bytes, length);
-    std::uint32_t sum = JournalChecksum(entry.data(), entry.size() - sizeof sum);
-    std::memcpy(entry.data() + entry.size() - sizeof sum, &sum, sizeof sum);
-    if (!WriteFully(journal_, entry.data(), entry.size(), end_)) return false;
-    end_ += static_cast<off_t>(entry.size());
+    const std::size_t start = pending_.size();
+    pending_.resize(start + sizeof h + name.size() + length + sizeof(std::uint32_t));
+    char* entry = pending_.data() + start;
+    std::memcpy(entry, &h, sizeof h);
+    std::memcpy(entry + sizeof h, name.data(), name.size());
+    if (length > 0) std::memcpy(entry + sizeof h + name.size(), bytes, length);
+    const std::size_t summed = pending_.size() - start - sizeof(std::uint32_t);
+    std::uint32_t sum = JournalChecksum(entry, summed);
+    std::memcpy(entry + summed, &sum, sizeof sum);
+    return true;
+}
+
+bool Operation::Flush() {
+    if (pending_.empty()) return true;
+    if (!WriteFully(journal_, pending_.data(), pending_.size(), end_)) return false;
+    end_ += static_cast<off_t>(pending_.size());
+    pending_.clear();
     return true;
 }
 
@@ -249,9 +269,10 @@ bool Operation::Enter(const PosixFile& file, const std::string& path) {
     const std::string name = NameOf(path);
     if (DirectoryOf(path) != directory_ || !NameIsPlain(name) || name.size() > kMaxJournalName) return false;
     struct stat st {};
-    if (fstat(file.fd(), &st) != 0) return false;
+    if (!members_.empty() && fstat(file.fd(), &st) != 0) return false;
     for (Member& m : members_) {
-        // Another handle of a file already entered: its lock and size are had already.
+        // Another handle of a file already entered: its lock and size are had already (and its
+        // lock taken again through this handle would wait for itself).
         if (m.device == st.st_dev && m.inode == st.st_ino) {
             members_.push_back(Member{file.fd(), st.st_dev, st.st_ino, m.name, m.size, nullptr});
             return true;
@@ -264,16 +285,21 @@ bool Operation::Enter(const PosixFile& file, const std::string& path) {
     return true;
 }
 
-bool Operation::Keep(const PosixFile& file, off_t offset, std::size_t length) {
+bool Operation::Keep(const PosixFile& file, off_t offset, std::size_t length, const void* old) {
     const Member* member = Find(file.fd());
     if (member == nullptr || length > kMaxJournalBytes) return false;
-    if (offset >= member->size) return true;
+    if (offset >= member->size) return Flush();
     length = static_cast<std::size_t>(std::min<off_t>(static_cast<off_t>(length), member->size - offset));
     std::size_t first = 0;
     while (members_[first].inode != member->inode || members_[first].device != member->device) ++first;
-    if (!kept_.emplace(first, offset, length).second) return true;
-    std::vector<char> old(length);
-    return file.ReadAt(old.data(), length, offset) && Append(kJournalBytes, member->name, offset, old.data(), length);
+    if (!kept_.emplace(first, offset, length).second) return Flush();
+    std::vector<char> read;
+    if (old == nullptr) {
+        read.resize(length);
+        if (!file.ReadAt(read.data(), length, offset)) return false;
+        old = read.data();
+    }
+    return Append(kJournalBytes, member->name, offset, old, length) && Flush();
 }
 
 bool Operation::Commit() {

@@ -54,9 +54,10 @@ public:
     // Takes the file's exclusive lock for the operation (once per file) and keeps its size.
     // The file must lie in the operation's directory.
     bool Enter(const PosixFile& file, const std::string& path);
-    // Keeps the bytes at the offset before the caller overwrites them; bytes at or beyond the
-    // size the file had when entered need no keeping.
-    bool Keep(const PosixFile& file, off_t offset, std::size_t length);
+    // Keeps the bytes at the offset (old, when the caller has them; else they are read) before
+    // the caller overwrites them; bytes at or beyond the size the file had when entered need no
+    // keeping. Call before every write: it also puts what the journal holds in memory on disk.
+    bool Keep(const PosixFile& file, off_t offset, std::size_t length, const void* old = nullptr);
     // Called when the operation is rolled back, to drop what a handle learned from its writes.
     void OnRollBack(std::function<void()> forget) { forgets_.push_back(std::move(forget)); }
 
@@ -73,7 +74,9 @@ private:
         std::unique_ptr<FileLock> lock;
     };
     Member* Find(int fd);
+    // Adds an entry to those waiting in memory; Flush writes them to the journal.
     bool Append(std::uint32_t kind, const std::string& name, std::uint64_t offset, const void* bytes, std::size_t length);
+    bool Flush();
 
     std::string directory_;
     int journal_ = -1;
@@ -82,6 +85,7 @@ private:
     bool open_ = false;
     JournalHeader header_{};
     off_t end_ = 0;
+    std::vector<char> pending_;
     std::vector<Member> members_;
     std::set<std::tuple<std::size_t, off_t, std::size_t>> kept_;
     std::vector<std::function<void()>> forgets_;

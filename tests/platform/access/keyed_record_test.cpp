@@ -2,7 +2,10 @@
 // every step before it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine_test_files.h"
+#include "key_format.h"
 #include "keyed_data_set.h"
 
 namespace {
@@ -57,6 +60,34 @@ TEST(KeyedRecord, ADeleteMadeAgainIsDone) {
     EXPECT_EQ(set.Apply(remove), ACCESS_OK) << "a retried delete finds its work done";
     EXPECT_EQ(set.Read(), model);
     EXPECT_TRUE(set.KeysMatch(model));
+}
+
+TEST(KeyedRecord, AFirstOperationLeftUnfinishedInANewJournalIsRolledBackByTheNextOpener) {
+    engine_test::ScratchDirectory dir;
+    std::vector<std::uint8_t> dataBefore, keysBefore;
+    {
+        KeyedDataSet set(dir.path());
+        ASSERT_TRUE(set.IsOpen());
+        dataBefore = engine_test::ReadBytes(dir.File("keyed.fil"));
+        keysBefore = engine_test::ReadBytes(dir.File("keyed.k1"));
+        KeyedModel model;
+        ASSERT_EQ(set.Apply(KeyedStep{KeyedStep::Add, 1, 0, 1}), ACCESS_OK);
+    }
+    // The journal as a writer killed before its first commit leaves it: entries, no header.
+    std::vector<std::uint8_t> journal = engine_test::ReadBytes(dir.File(".access-journal"));
+    ASSERT_GT(journal.size(), 64u);
+    std::fill(journal.begin(), journal.begin() + 64, 0);
+    engine_test::WriteBytes(dir.File(".access-journal"), journal);
+
+    KeyedDataSet set(dir.path());
+    ASSERT_TRUE(set.IsOpen());
+    EXPECT_EQ(engine_test::ReadBytes(dir.File("keyed.fil")), dataBefore);
+    std::vector<std::uint8_t> keys = engine_test::ReadBytes(dir.File("keyed.k1"));
+    ASSERT_EQ(keys.size(), keysBefore.size());
+    // The same tree; the header's change counter is raised past any the operation wrote.
+    EXPECT_TRUE(std::equal(keys.begin() + engine::kPageSize, keys.end(), keysBefore.begin() + engine::kPageSize));
+    EXPECT_EQ(set.Read(), KeyedModel{});
+    EXPECT_TRUE(set.KeysMatch(KeyedModel{}));
 }
 
 }  // namespace
