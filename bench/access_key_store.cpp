@@ -1,4 +1,6 @@
 // The engine's key file as a benchmark store: the calls the system makes, by their C names.
+#include <stdlib.h>
+
 #include <cstring>
 #include <stdexcept>
 
@@ -10,11 +12,14 @@ namespace {
 
 class AccessStore : public KeyStore {
 public:
-    explicit AccessStore(std::string path) : path_(std::move(path)) {}
+    AccessStore(std::string path, const char* readMode) : path_(std::move(path)), readMode_(readMode) {}
     ~AccessStore() override { Close(); }
 
     void Open() override {
+        // The handle reads as the setting says when it is opened.
+        setenv("ACCESS_READS", readMode_, 1);
         handle_ = access_open_key_file(0, path_.c_str(), kKeyLength, 1);
+        unsetenv("ACCESS_READS");
         if (handle_ == 0) throw std::runtime_error("cannot open " + path_);
     }
     void Close() override {
@@ -57,13 +62,15 @@ private:
     }
 
     std::string path_;
+    const char* readMode_;
     WORD handle_ = 0;
     char buffer_[kKeyLength + 1] = {};
 };
 
 }  // namespace
 
-std::unique_ptr<KeyStore> BuildAccessStore(const std::string& dir, const std::vector<BenchKey>& keys) {
+std::unique_ptr<KeyStore> BuildAccessStore(const std::string& dir, const std::vector<BenchKey>& keys,
+                                           const char* readMode) {
     std::string path = dir + "/keys.k1";
     WORD h = access_create_key_file(0, path.c_str(), kKeyLength, 1);
     if (h == 0) throw std::runtime_error("cannot create " + path);
@@ -72,7 +79,7 @@ std::unique_ptr<KeyStore> BuildAccessStore(const std::string& dir, const std::ve
         if (access_add_key(h, &number, k.key.c_str()) != ACCESS_OK) throw std::runtime_error("build failed");
     }
     access_close_key_file(h);
-    return std::make_unique<AccessStore>(path);
+    return std::make_unique<AccessStore>(path, readMode);
 }
 
 }  // namespace bench

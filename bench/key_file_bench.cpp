@@ -1,4 +1,5 @@
-// Key file benchmark: the engine, Berkeley DB and SQLite side by side on the same 40-byte keys,
+// Key file benchmark: the engine (reading from kept pages, and under the lock on every call),
+// Berkeley DB and SQLite side by side on the same 40-byte keys,
 // at 10^3, 10^5 and 10^6 entries: exact find, find at or after, a prefix walk of 50 entries, and
 // an add with its delete; each with the store kept open and with open, operate, close per call.
 // Stores are built once per size in a scratch directory under $TMPDIR (or /tmp), removed at exit.
@@ -16,9 +17,9 @@
 #include "bench_directory.h"
 #include "bench_keys.h"
 #include "key_store.h"
+#include "ratio_reporter.h"
 
 namespace bench {
-namespace {
 
 using Builder = std::unique_ptr<KeyStore> (*)(const std::string&, const std::vector<BenchKey>&);
 
@@ -26,8 +27,15 @@ struct StoreKind {
     const char* name;
     Builder build;
 };
+// The engine once per read mode: from kept pages, and under the lock on every call.
 const StoreKind kStores[] = {
-    {"access", BuildAccessStore}, {"berkeley_db", BuildBerkeleyStore}, {"sqlite", BuildSqliteStore}};
+    {"access_cached",
+     [](const std::string& dir, const std::vector<BenchKey>& keys) { return BuildAccessStore(dir, keys, "cached"); }},
+    {"access_locked",
+     [](const std::string& dir, const std::vector<BenchKey>& keys) { return BuildAccessStore(dir, keys, "locked"); }},
+    {"berkeley_db", BuildBerkeleyStore},
+    {"sqlite", BuildSqliteStore}};
+constexpr std::size_t kSizes[] = {1000, 100000, 1000000};
 
 class Scratch {
 public:
@@ -116,7 +124,7 @@ void Run(benchmark::State& state, const StoreKind& kind, const OperationKind& op
 }
 
 void RegisterAll() {
-    for (std::size_t n : {std::size_t{1000}, std::size_t{100000}, std::size_t{1000000}}) {
+    for (std::size_t n : kSizes) {
         for (const OperationKind& op : kOperations) {
             for (bool keptOpen : {true, false}) {
                 for (const StoreKind& kind : kStores) {
@@ -131,13 +139,16 @@ void RegisterAll() {
     }
 }
 
-}  // namespace
 }  // namespace bench
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     bench::RegisterAll();
-    benchmark::RunSpecifiedBenchmarks();
+    std::vector<std::string> operations, sizes;
+    for (const bench::OperationKind& op : bench::kOperations) operations.emplace_back(op.name);
+    for (std::size_t n : bench::kSizes) sizes.push_back(std::to_string(n));
+    bench::RatioReporter reporter(operations, sizes, {"kept_open", "open_close"}, {"access_cached", "access_locked"});
+    benchmark::RunSpecifiedBenchmarks(&reporter);
     benchmark::Shutdown();
     return 0;
 }

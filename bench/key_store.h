@@ -27,8 +27,10 @@ public:
     virtual void Delete(const std::string& key, std::uint32_t number) = 0;
 };
 
-// Each builds its store in the directory from the keys, closed.
-std::unique_ptr<KeyStore> BuildAccessStore(const std::string& dir, const std::vector<BenchKey>& keys);
+// Each builds its store in the directory from the keys, closed. The engine's store reads as
+// readMode says ("cached" or "locked", the values of the setting ACCESS_READS).
+std::unique_ptr<KeyStore> BuildAccessStore(const std::string& dir, const std::vector<BenchKey>& keys,
+                                           const char* readMode);
 std::unique_ptr<KeyStore> BuildBerkeleyStore(const std::string& dir, const std::vector<BenchKey>& keys);
 std::unique_ptr<KeyStore> BuildSqliteStore(const std::string& dir, const std::vector<BenchKey>& keys);
 

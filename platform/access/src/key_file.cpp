@@ -58,8 +58,8 @@ int KeyFile::Checked(int result) {
     return result;
 }
 
-int KeyFile::ReadHeader(KeyFileHeader* header) {
-    std::optional<off_t> size = file_.Size();
+int KeyFile::ReadHeader(KeyFileHeader* header, off_t fileSize) {
+    std::optional<off_t> size = fileSize >= 0 ? std::optional<off_t>(fileSize) : file_.Size();
     if (!size) return ACCESS_IO_ERROR;
     if (*size < static_cast<off_t>(sizeof *header)) return ACCESS_DAMAGED;
     if (!file_.ReadAt(header, sizeof *header, 0)) return ACCESS_IO_ERROR;
@@ -143,8 +143,10 @@ template <class Change>
 int KeyFile::ModifyIn(Operation& op, const std::string& dataFile, Change change) {
     if (!op.Enter(file_, path_)) return ACCESS_IO_ERROR;
     KeyFileHeader header;
-    if (int r = Checked(ReadHeader(&header)); r != ACCESS_OK) return r;
+    if (int r = Checked(ReadHeader(&header, op.SizeOf(file_))); r != ACCESS_OK) return r;
     if (damaged_) return ACCESS_DAMAGED;
+    // The header is written last; its old bytes go to the journal with the first page's.
+    if (!op.KeepLater(file_, 0, sizeof storedHeader_, &storedHeader_)) return ACCESS_IO_ERROR;
     op.OnRollBack([this] {
         pages_.Forget();
         indexedFile_.clear();

@@ -51,7 +51,8 @@ private:
     int Checked(int result);
 
     // Reads and checks the header under the call's lock and brings the page source up to date.
-    int ReadHeader(KeyFileHeader* header);
+    // fileSize: the file's size when the caller knows it.
+    int ReadHeader(KeyFileHeader* header, off_t fileSize = -1);
     // Runs a search under a shared lock; on success the cursor moves to the entry found.
     template <class Search>
     int Locate(LONG* number, char* keyBuffer, Search search);

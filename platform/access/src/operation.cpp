@@ -2,6 +2,7 @@
 #include "operation.h"
 
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -25,6 +26,15 @@ struct JournalFile {
     pid_t owner = 0;
 };
 
+// This process's id, kept across forks without a system call per operation.
+pid_t ThisProcess() {
+    static pid_t pid = [] {
+        pthread_atfork(nullptr, nullptr, [] { pid = getpid(); });
+        return getpid();
+    }();
+    return pid;
+}
+
 std::map<std::string, JournalFile>& Journals() {
     static std::map<std::string, JournalFile> journals;
     return journals;
@@ -35,10 +45,10 @@ const layer::ResetPart reset{[] { Journals().clear(); }};
 // The journal's descriptor, -1 when it is missing (and not to be made) or cannot be opened.
 int JournalOf(const std::string& directory, bool make) {
     JournalFile& journal = Journals()[directory];
-    if (journal.file.IsOpen() && journal.owner == getpid()) return journal.file.fd();
+    if (journal.file.IsOpen() && journal.owner == ThisProcess()) return journal.file.fd();
     const std::string path = directory + "/" + kJournalName;
     journal.file = PosixFile(open(path.c_str(), O_RDWR | O_CLOEXEC | (make ? O_CREAT : 0), 0666));
-    journal.owner = getpid();
+    journal.owner = ThisProcess();
     return journal.file.fd();
 }
 
@@ -285,21 +295,34 @@ bool Operation::Enter(const PosixFile& file, const std::string& path) {
     return true;
 }
 
-bool Operation::Keep(const PosixFile& file, off_t offset, std::size_t length, const void* old) {
+bool Operation::KeepPending(const PosixFile& file, off_t offset, std::size_t length, const void* old) {
     const Member* member = Find(file.fd());
     if (member == nullptr || length > kMaxJournalBytes) return false;
-    if (offset >= member->size) return Flush();
+    if (offset >= member->size) return true;
     length = static_cast<std::size_t>(std::min<off_t>(static_cast<off_t>(length), member->size - offset));
     std::size_t first = 0;
     while (members_[first].inode != member->inode || members_[first].device != member->device) ++first;
-    if (!kept_.emplace(first, offset, length).second) return Flush();
+    if (!kept_.emplace(first, offset, length).second) return true;
     std::vector<char> read;
     if (old == nullptr) {
         read.resize(length);
         if (!file.ReadAt(read.data(), length, offset)) return false;
         old = read.data();
     }
-    return Append(kJournalBytes, member->name, offset, old, length) && Flush();
+    return Append(kJournalBytes, member->name, offset, old, length);
+}
+
+bool Operation::Keep(const PosixFile& file, off_t offset, std::size_t length, const void* old) {
+    return KeepPending(file, offset, length, old) && Flush();
+}
+
+bool Operation::KeepLater(const PosixFile& file, off_t offset, std::size_t length, const void* old) {
+    return old != nullptr && KeepPending(file, offset, length, old);
+}
+
+off_t Operation::SizeOf(const PosixFile& file) {
+    const Member* member = Find(file.fd());
+    return member == nullptr ? -1 : member->size;
 }
 
 bool Operation::Commit() {

@@ -58,6 +58,11 @@ public:
     // the caller overwrites them; bytes at or beyond the size the file had when entered need no
     // keeping. Call before every write: it also puts what the journal holds in memory on disk.
     bool Keep(const PosixFile& file, off_t offset, std::size_t length, const void* old = nullptr);
+    // Keeps the old bytes the caller has, to go to the journal with the next Keep, before the next
+    // write: for bytes that the operation may overwrite last.
+    bool KeepLater(const PosixFile& file, off_t offset, std::size_t length, const void* old);
+    // The size of the file when it was entered (under its lock since).
+    off_t SizeOf(const PosixFile& file);
     // Called when the operation is rolled back, to drop what a handle learned from its writes.
     void OnRollBack(std::function<void()> forget) { forgets_.push_back(std::move(forget)); }
 
@@ -77,6 +82,8 @@ private:
     // Adds an entry to those waiting in memory; Flush writes them to the journal.
     bool Append(std::uint32_t kind, const std::string& name, std::uint64_t offset, const void* bytes, std::size_t length);
     bool Flush();
+    // Puts the old bytes among the entries waiting, unless they are kept already.
+    bool KeepPending(const PosixFile& file, off_t offset, std::size_t length, const void* old);
 
     std::string directory_;
     int journal_ = -1;
