@@ -39,38 +39,45 @@ void RefuseOtherType() {
                "Duplicate Member Error", MB_OK | MB_TASKMODAL | MB_ICONEXCLAMATION);
 }
 
-bool AddKey(WORD keyFile, LONG recordNumber, const std::string& name) {
-    MemberKey key(name);
-    return access_add_key(keyFile, &recordNumber, key.text) == ACCESS_OK;
-}
+// A member record's keys for the engine's keyed record calls: its name, and a resource's owner.
+class MemberKeys {
+public:
+    MemberKeys(const CWGMEMBERFILES& files, const std::string& name, const std::string& owner, bool resource)
+        : name_(name), owner_(owner),
+          keys_{{files.Members()->KeyHandle(), name_.text}, {files.ResourceOwners()->KeyHandle(), owner_.text}},
+          count_(resource ? 2 : 1) {}
+    MemberKeys(const MemberKeys&) = delete;
+    MemberKeys& operator=(const MemberKeys&) = delete;
 
-void DeleteKey(WORD keyFile, LONG recordNumber, const std::string& name) {
-    MemberKey key(name);
-    access_delete_key(keyFile, &recordNumber, key.text);
-}
+    const ACCESSKEY* keys() const { return keys_; }
+    int count() const { return count_; }
 
+private:
+    MemberKey name_, owner_;
+    ACCESSKEY keys_[2];
+    int count_;
+};
+
+// Adds the record with its keys in one engine operation.
 BOOL AddMember(const CWGMEMBERFILES& files, WGMEMBER record) {
     record.state = 0;
     if (!ProtectMemberPasswords(&record)) return FALSE;
-    MemberKey key(record.Name());
+    MemberKeys keys(files, record.Name(), record.Owner(), record.IsResource());
     LONG recordNumber = 0;
-    if (files.Members()->AddRecord(&recordNumber, &record, key.text) == ACCESS_OK && record.IsResource()) {
-        AddKey(files.ResourceOwners()->KeyHandle(), recordNumber, record.Owner());
-    }
+    access_add_keyed_record(files.Members()->DataHandle(), &recordNumber, &record, keys.keys(), keys.count());
     return FALSE;
 }
 
-// Rewrites the stored record with the member and moves its keys from the old name and owner.
+// Rewrites the stored record with the member and moves its keys from the old name and owner, in
+// one engine operation.
 void ReplaceMember(const CWGMEMBERFILES& files, LONG recordNumber, WGMEMBER record, const WGMEMBER& stored,
                    const std::string& oldName, const std::string& oldOwner) {
     record.state = 0;
     if (!ProtectMemberPasswords(&record)) return;
-    if (access_rewrite_record(files.Members()->DataHandle(), recordNumber, &record) != ACCESS_OK) return;
-    DeleteKey(files.Members()->KeyHandle(), recordNumber, oldName);
-    AddKey(files.Members()->KeyHandle(), recordNumber, record.Name());
-    if (!stored.IsResource()) return;
-    DeleteKey(files.ResourceOwners()->KeyHandle(), recordNumber, oldOwner);
-    AddKey(files.ResourceOwners()->KeyHandle(), recordNumber, record.Owner());
+    MemberKeys oldKeys(files, oldName, oldOwner, stored.IsResource());
+    MemberKeys newKeys(files, record.Name(), record.Owner(), stored.IsResource());
+    access_rewrite_keyed_record(files.Members()->DataHandle(), recordNumber, &record, oldKeys.keys(), oldKeys.count(),
+                                newKeys.keys(), newKeys.count());
 }
 
 }  // namespace
@@ -140,10 +147,8 @@ BOOL DELETEWORKGROUPMEMBER(const char* sitePath, const WGMEMBER* member, BOOL co
         return FALSE;
     }
     DeleteMemberAppointments(sitePath, name.c_str(), 0, kLastSiteDay, TRUE);
-    MemberKey key(name);
-    if (files->Members()->DeleteRecord(&recordNumber, key.text) != ACCESS_OK) return FALSE;
-    if (stored.IsResource()) DeleteKey(files->ResourceOwners()->KeyHandle(), recordNumber, stored.Owner());
-    return TRUE;
+    MemberKeys keys(*files, name, stored.Owner(), stored.IsResource());
+    return access_delete_keyed_record(files->Members()->DataHandle(), recordNumber, keys.keys(), keys.count()) == ACCESS_OK;
 }
 
 BOOL ENUMWORKGROUPMEMBERS(int workgroupIndex, WGMEMBER* member, BOOL useSite) {
