@@ -99,6 +99,46 @@ TEST(PostOfficeAdmin, RefusalsAndMistakesHaveTheirExitStatus) {
     EXPECT_EQ(RunAdmin({dir, "list"}, "").out, "alice\tAlice\n");
 }
 
+TEST(PostOfficeAdmin, KeepsThePublicAndPrivateAddressLists) {
+    ScratchDirectory scratch;
+    std::string dir = scratch / "po";
+    ASSERT_EQ(RunAdmin({dir, "add", "alice", "Alice Archer", "pw-1"}, "").status, 0);
+    ASSERT_EQ(RunAdmin({dir, "add", "bob", "Bob Baker", "pw-2"}, "").status, 0);
+    struct Case {
+        std::vector<std::string> words;
+        int status;
+        std::string out;
+    } cases[] = {
+        {{"public"}, 0, ""},
+        {{"public", "add", "bob"}, 0, ""},
+        {{"public", "add", "BOB"}, 1, ""},  // once only
+        {{"public", "add", "zed"}, 1, ""},
+        {{"public", "add", "alice"}, 0, ""},
+        {{"public"}, 0, "bob\tBob Baker\nalice\tAlice Archer\n"},
+        {{"private", "alice", "add", "bob"}, 0, ""},
+        {{"private", "alice"}, 0, "bob\tBob Baker\n"},
+        {{"private", "bob"}, 0, ""},
+        {{"private", "zed"}, 1, ""},
+        {{"public", "remove", "bob"}, 0, ""},
+        {{"public", "remove", "bob"}, 1, ""},
+        {{"public"}, 0, "alice\tAlice Archer\n"},
+        {{"public", "add"}, 2, ""},
+        {{"public", "drop", "bob"}, 2, ""},
+        {{"private"}, 2, ""},
+        {{"private", "", "add", "bob"}, 2, ""},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> arguments{dir};
+        arguments.insert(arguments.end(), c.words.begin(), c.words.end());
+        ToolRun run = RunAdmin(arguments, "");
+        std::string shown;
+        for (const std::string& word : c.words) shown += word + " ";
+        EXPECT_EQ(run.status, c.status) << shown << run.err;
+        EXPECT_EQ(run.out, c.out) << shown;
+    }
+    EXPECT_EQ(FileBytes(dir + "/lists/private/alice"), "bob\n");
+}
+
 // A copy in the post office's former file form: "<tag> <length>\n<bytes>\n" items.
 std::string LegacyCopy(const std::string& subject, unsigned flags, const std::string& attachment) {
     std::string out = "CORVAN-MAIL 1\n";
