@@ -103,7 +103,11 @@ layer::Picture XServer::Screenshot() {
     for (unsigned i = 0; i < count && found == 0; ++i) {
         char* name = nullptr;
         if (XFetchName(display_, children[i], &name) && name != nullptr) {
-            if (title == name) found = children[i];
+            // A window is named before it is mapped; only a viewable one can take the focus.
+            XWindowAttributes attributes;
+            if (title == name && XGetWindowAttributes(display_, children[i], &attributes) &&
+                attributes.map_state == IsViewable)
+                found = children[i];
             XFree(name);
         }
     }

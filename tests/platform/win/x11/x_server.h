@@ -21,7 +21,7 @@ public:
     const std::string& DisplayName() const { return name_; }
     // The root window's pixels, as the layer's pictures hold them.
     layer::Picture Screenshot();
-    // The top-level window with this name, or 0.
+    // The viewable top-level window with this name, or 0.
     ::Window FindWindow(const std::string& title);
     void Focus(::Window window);
     void Click(POINT at);
