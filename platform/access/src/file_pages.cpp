@@ -15,6 +15,7 @@ void FilePages::Forget() {
     synced_ = false;
     internal_.clear();
     leaves_.clear();
+    leafOrder_.clear();
 }
 
 void FilePages::Keep(std::uint32_t page, const PageBytes& bytes) {
@@ -22,11 +23,22 @@ void FilePages::Keep(std::uint32_t page, const PageBytes& bytes) {
     std::memcpy(&header, bytes.data(), sizeof header);
     const bool internal = header.type == static_cast<std::uint8_t>(NodeType::Internal);
     (internal ? leaves_ : internal_).erase(page);
-    if (internal_.size() + leaves_.size() >= kPageBudget) {
-        leaves_.clear();
-        if (internal_.size() >= kPageBudget) internal_.clear();
+    auto& kept = internal ? internal_ : leaves_;
+    if (auto it = kept.find(page); it != kept.end()) {
+        it->second = bytes;
+        return;
     }
-    (internal ? internal_ : leaves_)[page] = bytes;
+    while (internal_.size() + leaves_.size() >= kPageBudget && !leafOrder_.empty()) {
+        leaves_.erase(leafOrder_.front());
+        leafOrder_.pop_front();
+    }
+    if (internal_.size() + leaves_.size() >= kPageBudget) {
+        internal_.clear();
+        leaves_.clear();
+        leafOrder_.clear();
+    }
+    kept[page] = bytes;
+    if (!internal) leafOrder_.push_back(page);
 }
 
 bool FilePages::Read(std::uint32_t page, PageBytes& out) {

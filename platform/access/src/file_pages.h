@@ -1,11 +1,12 @@
 // Key file pages read with pread and written with pwrite. Pages read in one call may be kept for
 // the next only while the file's change counter is the one they were read under: every writer
 // raises it, so an unchanged counter means unchanged pages. A handle keeps at most kPageBudget
-// pages (16 MiB): internal nodes first; when the budget is spent the kept leaves are dropped, and
-// when internal nodes alone fill it, everything.
+// pages (64 MiB, a key file of about a million 40-byte keys): when the budget is spent the leaf
+// kept longest goes, and when internal nodes alone fill it, everything.
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <unordered_map>
 
 #include "key_tree.h"
@@ -16,7 +17,7 @@ namespace engine {
 
 class FilePages : public PageIo {
 public:
-    static constexpr std::size_t kPageBudget = 4096;
+    static constexpr std::size_t kPageBudget = 16384;
 
     explicit FilePages(const PosixFile& file) : file_(file) {}
 
@@ -51,6 +52,8 @@ private:
     std::uint64_t counter_ = 0;
     std::unordered_map<std::uint32_t, PageBytes> internal_;
     std::unordered_map<std::uint32_t, PageBytes> leaves_;
+    // The kept leaves, oldest first (a page met again may be listed twice).
+    std::deque<std::uint32_t> leafOrder_;
 };
 
 }  // namespace engine

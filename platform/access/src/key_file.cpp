@@ -91,13 +91,19 @@ int KeyFile::Locate(LONG* number, char* keyBuffer, Search search) {
     }
     FileLock lock(file_.fd(), LockMode::Shared);
     if (!lock.held()) return ACCESS_IO_ERROR;
-    KeyFileHeader header;
-    if (int r = Checked(ReadHeader(&header)); r != ACCESS_OK) return r;
-    TreeShape shape = ShapeOf(header);
+    // Under the lock no writer is at work: an unchanged counter in the mapping means the header
+    // last read still holds, and only the pages missed need reading.
+    std::uint64_t counter = view_.IsMapped() ? view_.Counter() : 0;
+    if (!view_.IsMapped() || !pages_.Holds(counter)) {
+        KeyFileHeader header;
+        if (int r = Checked(ReadHeader(&header)); r != ACCESS_OK) return r;
+        counter = header.changeCounter;
+    }
+    TreeShape shape = shape_;
     KeyTree tree(pages_, shape);
-    int r = Checked(search(tree, header.changeCounter, &found));
+    int r = Checked(search(tree, counter, &found));
     if (r != ACCESS_OK) return r;
-    return Found(found, header.changeCounter, number, keyBuffer);
+    return Found(found, counter, number, keyBuffer);
 }
 
 int KeyFile::Found(const Position& found, std::uint64_t counter, LONG* number, char* keyBuffer) {
