@@ -196,7 +196,7 @@ void PressHelp(OpenMenu& menu, bool pressF1) {
 void Close(const OpenMenu& menu) {
     if (!IsWindow(menu.owner)) return;
     SendMessage(menu.owner, WM_MENUSELECT, 0, MAKELPARAM(0xFFFF, 0));
-    if (menu.command) PostMessage(menu.owner, WM_COMMAND, menu.command, 0);
+    if (menu.command) PostMessage(menu.owner, menu.system ? WM_SYSCOMMAND : WM_COMMAND, menu.command, 0);
 }
 
 }  // namespace layer::menus

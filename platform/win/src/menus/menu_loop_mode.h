@@ -26,6 +26,7 @@ struct OpenMenu {
         std::size_t parent = 0;
     };
     bool byPerson = false;
+    bool system = false;  // the window's system menu, shown alone: its command is a WM_SYSCOMMAND
     std::size_t title = 0;
     std::vector<ShownPopup> shown;
     std::size_t inputsWorked = 0;  // key and mouse messages the menu has taken
@@ -72,7 +73,8 @@ void ChooseHighlighted(OpenMenu& menu);
 // F1 on the highlighted item, pressed here (pressF1) or by the person already: the menu ends with
 // nothing after the program's answer to the key (a hook, or its WM_ENTERIDLE handler).
 void PressHelp(OpenMenu& menu, bool pressF1);
-// Tells the owner the menu closed and posts the chosen command.
+// Tells the owner the menu closed and posts the chosen command (WM_COMMAND, or WM_SYSCOMMAND for the
+// system menu).
 void Close(const OpenMenu& menu);
 
 }  // namespace layer::menus

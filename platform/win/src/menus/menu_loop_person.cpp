@@ -142,7 +142,7 @@ void ChooseItem(OpenMenu& menu, HMENU popup, std::size_t position, bool byKeyboa
 
 void MoveTitle(OpenMenu& menu, int step) {
     const int count = GetMenuItemCount(menu.top);
-    if (count <= 0) return;
+    if (count <= 0 || menu.system) return;
     const auto next = static_cast<std::size_t>(((static_cast<int>(menu.title) + step) % count + count) % count);
     if (!menu.shown.empty())
         OpenTitle(menu, next, true);
@@ -214,7 +214,7 @@ void PointAt(OpenMenu& menu, const PopupItem& at) {
 
 void Mouse(OpenMenu& menu, const MSG& msg) {
     std::optional<std::size_t> title;
-    const std::vector<RECT> titles = TitleRects(menu.owner);
+    const std::vector<RECT> titles = menu.system ? std::vector<RECT>() : TitleRects(menu.owner);
     for (std::size_t i = 0; i < titles.size(); ++i)
         if (Inside(titles[i], msg.pt)) title = i;
     const std::optional<PopupItem> item = PopupItemAt(menu, msg.pt);
@@ -256,6 +256,46 @@ void PersonInput(OpenMenu& menu, const MSG& msg) {
         Mouse(menu, msg);
 }
 
+namespace {
+
+// The menu loop while the person works the menu; without a person at a display, the menu closes
+// after an idle turn that brought no input. Then the menu closes.
+void RunForPerson(OpenMenu& menu) {
+    while (!menu.ended) {
+        const std::size_t worked = menu.inputsWorked;
+        Idle(menu);
+        if (menu.ended || queue::HasInput() || queue::WaitForLiveUser()) continue;
+        if (menu.inputsWorked == worked) Cancel(menu);
+    }
+    if (IsWindow(menu.owner) && GetCapture() == menu.owner) ReleaseCapture();
+    LeaveBar(menu);
+    Close(menu);
+}
+
+// Greys the system menu's items that the window's state does not allow.
+void EnableSystemItems(HWND owner, HMENU menu) {
+    const DWORD style = static_cast<DWORD>(GetWindowLong(owner, GWL_STYLE));
+    const bool iconic = IsIconic(owner), zoomed = IsZoomed(owner);
+    auto enable = [&](UINT command, bool allowed) {
+        EnableMenuItem(menu, command, MF_BYCOMMAND | (allowed ? MF_ENABLED : MF_GRAYED));
+    };
+    enable(SC_RESTORE, iconic || zoomed);
+    enable(SC_MINIMIZE, !iconic && (style & WS_MINIMIZEBOX));
+    enable(SC_MAXIMIZE, !zoomed && (style & WS_MAXIMIZEBOX));
+}
+
+// The system-menu box at the left end of the caption, on the screen.
+RECT SystemBoxRect(HWND owner) {
+    RECT window{};
+    GetWindowRect(owner, &window);
+    POINT client{0, 0};
+    ClientToScreen(owner, &client);
+    const int captionBottom = client.y - (GetMenu(owner) ? GetSystemMetrics(SM_CYMENU) : 0);
+    return RECT{client.x, window.top, client.x + GetSystemMetrics(SM_CYCAPTION), captionBottom - 1};
+}
+
+}  // namespace
+
 void TrackMenuBar(HWND owner, std::optional<POINT> click, char letter) {
     const HMENU bar = GetMenu(owner);
     if (!bar || !IsWindowEnabled(owner) || GetMenuItemCount(bar) <= 0) return;
@@ -273,16 +313,24 @@ void TrackMenuBar(HWND owner, std::optional<POINT> click, char letter) {
         OpenTitle(menu, *first, letter != 0);
     else
         SelectTitle(menu, *first);
-    // Without a person at a display, the menu closes after an idle turn that brought no input.
-    while (!menu.ended) {
-        const std::size_t worked = menu.inputsWorked;
-        Idle(menu);
-        if (menu.ended || queue::HasInput() || queue::WaitForLiveUser()) continue;
-        if (menu.inputsWorked == worked) Cancel(menu);
-    }
-    if (IsWindow(owner) && GetCapture() == owner) ReleaseCapture();
-    LeaveBar(menu);
-    Close(menu);
+    RunForPerson(menu);
+}
+
+void TrackSystemMenu(HWND owner) {
+    const HMENU system = GetSystemMenu(owner, FALSE);
+    if (!system || !IsWindowEnabled(owner)) return;
+    MenuUp up(owner, system, false);
+    OpenMenu& menu = up.menu();
+    menu.byPerson = true;
+    menu.system = true;
+    SetCapture(owner);
+    SendMessage(owner, WM_INITMENU, system.value(), 0);
+    EnableSystemItems(owner, system);
+    SendMessage(owner, WM_INITMENUPOPUP, system.value(), MAKELPARAM(0, TRUE));
+    if (menu.ended || !IsWindow(owner)) return;
+    ShowPopupWindow(menu, system, PopupOpener{SystemBoxRect(owner), false}, 0);
+    if (auto first = NextItem(system, std::nullopt, 1)) HighlightItem(menu, system, *first);
+    RunForPerson(menu);
 }
 
 bool StepAlong(OpenMenu& menu, const std::vector<ItemPlace>& path, std::size_t depth) {
@@ -301,14 +349,19 @@ bool StepAlong(OpenMenu& menu, const std::vector<ItemPlace>& path, std::size_t d
 
 void LeaveBar(OpenMenu& menu) {
     ShutPopupWindows(menu, 0);
-    if (IsWindow(menu.owner)) LightTitle(menu, static_cast<std::size_t>(-1));
+    if (IsWindow(menu.owner) && !menu.system) LightTitle(menu, static_cast<std::size_t>(-1));
 }
 
 bool MenuKey(HWND window, UINT message, WPARAM key, LPARAM bits) {
     HWND top = window;
     while (top && (GetWindowLong(top, GWL_STYLE) & WS_CHILD)) top = GetParent(top);
-    if (!top || !GetMenu(top)) return false;
     const bool altDown = (static_cast<DWORD>(bits) & 0x20000000u) != 0;
+    if (top && message == WM_SYSKEYDOWN && altDown && key == VK_SPACE &&
+        (GetWindowLong(top, GWL_STYLE) & WS_SYSMENU)) {
+        SendMessage(top, WM_SYSCOMMAND, SC_KEYMENU, ' ');
+        return true;
+    }
+    if (!top || !GetMenu(top)) return false;
     if (message == WM_SYSKEYDOWN) {
         if (key == VK_F10 && !altDown) {
             SendMessage(top, WM_SYSCOMMAND, SC_KEYMENU, 0);

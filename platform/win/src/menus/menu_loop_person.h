@@ -24,11 +24,16 @@ bool StepAlong(OpenMenu& menu, const std::vector<ItemPlace>& path, std::size_t d
 // Takes away the menu's pop-up windows and the highlight of its title.
 void LeaveBar(OpenMenu& menu);
 
+// Runs the menu loop on the window's system menu, opened by Alt+Space below the caption's left end
+// with its first item highlighted, until the person chooses or closes; the items the window's
+// state does not allow (Restore of a window that is neither minimized nor maximized, say) are grey.
+void TrackSystemMenu(HWND owner);
+
 // A key or mouse message while the person works the menu.
 void PersonInput(OpenMenu& menu, const MSG& msg);
 
 // Alt and F10 as menu keys, for DefWindowProc: true when the key took the menu bar of the
-// window's top-level window.
+// window's top-level window, or (Alt+Space) its system menu.
 bool MenuKey(HWND window, UINT message, WPARAM key, LPARAM bits);
 
 }  // namespace layer::menus

@@ -75,7 +75,13 @@ POINT PointOf(LPARAM lParam) {
 LRESULT SystemCommand(HWND hwnd, WPARAM command, LPARAM lParam) {
     switch (command & 0xFFF0) {
         case SC_MOUSEMENU: layer::menus::TrackMenuBar(hwnd, PointOf(lParam), 0); break;
-        case SC_KEYMENU: layer::menus::TrackMenuBar(hwnd, std::nullopt, static_cast<char>(lParam)); break;
+        case SC_KEYMENU:
+            // Alt+Space takes the system menu; Alt with a letter, or alone, the menu bar.
+            if (lParam == ' ')
+                layer::menus::TrackSystemMenu(hwnd);
+            else
+                layer::menus::TrackMenuBar(hwnd, std::nullopt, static_cast<char>(lParam));
+            break;
         case SC_CLOSE: SendMessage(hwnd, WM_CLOSE, 0, 0); break;
         case SC_MINIMIZE: ShowWindow(hwnd, SW_MINIMIZE); break;
         case SC_MAXIMIZE: ShowWindow(hwnd, SW_MAXIMIZE); break;

@@ -393,4 +393,24 @@ TEST_F(CrewdeskDisplayTest, SelectedOwnerDrawnRowsLookAsHeadless) {
     crewdesk_ = -1;
 }
 
+// Alt+Space opens the main window's system menu over the screen, and its Close, chosen by its
+// letter, ends the program with 0 as the window manager's close does.
+TEST_F(CrewdeskDisplayTest, AltSpaceOpensTheSystemMenuWhoseCloseEndsTheProgram) {
+    const layer::Picture start = HeadlessScreen("start", "");
+    crewdesk_ = StartCrewdesk("display", {"--display"}, Server().DisplayName());
+    ASSERT_GT(crewdesk_, 0);
+    ::Window window = 0;
+    ASSERT_TRUE(PollUntil([&] { return (window = Server().FindWindow(kXWindowTitle)) != 0; })) << Output("display");
+    Server().Focus(window);
+    ExpectScreen(start, "crewdesk_system_menu_before.png");
+    Server().Press("space", "Alt_L");
+    const layer::Picture open = WaitForChange(start);
+    const std::string picture = testsupport::PicturePath("crewdesk_system_menu.png");
+    ASSERT_TRUE(layer::WritePicture(open, picture));
+    EXPECT_GT(DifferingPixels(open, start), 0) << "no system menu; see " << picture;
+    Server().Press("c");
+    EXPECT_EQ(x11test::WaitForExit(crewdesk_, kWaitMs), 0) << Output("display");
+    crewdesk_ = -1;
+}
+
 }  // namespace
