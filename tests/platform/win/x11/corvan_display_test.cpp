@@ -58,16 +58,17 @@ protected:
         return x11test::ReadFile(scratch_ + "/" + home + ".out") + x11test::ReadFile(scratch_ + "/" + home + ".err");
     }
 
-    // The screen the same kind of home shows headless, as corvan's own picture of it. The display
-    // runs on the real clock, so the headless frame is given today as its day.
-    layer::Picture HeadlessScreen() {
+    // The screen the same kind of home shows headless, as corvan's own picture of it (`what` is
+    // the picture line's: the screen, or the screen with a menu open). The display runs on the
+    // real clock, so the headless frame is given today as its day.
+    layer::Picture HeadlessScreen(const std::string& what = "screen") {
         const std::string script = scratch_ + "/headless.script", picture = scratch_ + "/headless.png";
         const std::time_t now = std::time(nullptr);
         std::tm local{};
         localtime_r(&now, &local);
         char today[16];
         std::strftime(today, sizeof today, "%Y-%m-%d", &local);
-        std::ofstream(script) << "date " << today << "\npicture screen " << picture << "\n";
+        std::ofstream(script) << "date " << today << "\npicture " << what << " " << picture << "\n";
         const pid_t headless = StartCorvan("headless", {"--script", script}, "");
         EXPECT_EQ(x11test::WaitForExit(headless, kWaitMs), 0) << Output("headless");
         return layer::ReadPicture(picture).value_or(layer::Picture{});
@@ -103,7 +104,8 @@ TEST_F(CorvanDisplayTest, ShowsTheFrameOnTheDisplayAndEndsWhenItsWindowIsClosed)
 }
 
 // The host's menu bar answers the person: a click on File and Alt+F open its pop-up over the
-// frame, Esc closes it and the frame is as before.
+// frame, Alt+F showing the screen the scripted user's walk to its first item pictures headless;
+// Esc closes it and the frame is as before.
 TEST_F(CorvanDisplayTest, ItsMenuOpensByClickAndByAltLetterAndEscClosesIt) {
     const layer::Picture expected = HeadlessScreen();
     ASSERT_EQ(expected.width, kScreenWidth);
@@ -133,8 +135,13 @@ TEST_F(CorvanDisplayTest, ItsMenuOpensByClickAndByAltLetterAndEscClosesIt) {
     Server().Press("Escape");
     EXPECT_EQ(DifferingPixels(waitUntil(true), expected), 0);
 
+    // Alt+F opens File on its first item, Exit: the screen of the scripted user's walk to Exit.
+    const layer::Picture atExit = HeadlessScreen("menu \"File/Exit\"");
+    ASSERT_GT(DifferingPixels(atExit, expected), 0) << "no open menu in the headless picture";
     Server().Press("f", "Alt_L");
-    EXPECT_GT(PixelsOf(waitUntil(false), belowTitle, kMenuText), 0);
+    const layer::Picture byKeys = waitUntil(false);
+    EXPECT_GT(PixelsOf(byKeys, belowTitle, kMenuText), 0);
+    EXPECT_EQ(DifferingPixels(WaitForScreen(atExit), atExit), 0);
     Server().Press("Escape");
     EXPECT_EQ(DifferingPixels(waitUntil(true), expected), 0);
 

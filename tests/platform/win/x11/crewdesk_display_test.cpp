@@ -134,15 +134,6 @@ protected:
         return HeadlessScreen("headless" + std::to_string(tabs), lines);
     }
 
-    // The screenshot once it shows the expected screen, or the last one taken when time ran out.
-    layer::Picture WaitForScreen(const layer::Picture& expected) {
-        layer::Picture shot;
-        PollUntil([&] {
-            shot = Server().Screenshot();
-            return DifferingPixels(shot, expected) == 0;
-        });
-        return shot;
-    }
 
     // The screenshot once it is no longer `from`.
     layer::Picture WaitForChange(const layer::Picture& from) {

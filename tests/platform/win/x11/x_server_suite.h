@@ -63,6 +63,16 @@ protected:
 
     static XServer& Server() { return *server_; }
 
+    // The screenshot once it shows the expected screen, or the last one taken when time ran out.
+    static layer::Picture WaitForScreen(const layer::Picture& expected) {
+        layer::Picture shot;
+        PollUntil([&] {
+            shot = Server().Screenshot();
+            return DifferingPixels(shot, expected) == 0;
+        });
+        return shot;
+    }
+
 private:
     inline static std::unique_ptr<XServer> server_;
     inline static std::string skipWhy_;
@@ -85,16 +95,6 @@ protected:
         ASSERT_GT(demo_, 0);
     }
     void TearDown() override { Stop(demo_); }
-
-    // The screenshot once it shows the expected screen, or the last one taken when time ran out.
-    static layer::Picture WaitForScreen(const layer::Picture& expected) {
-        layer::Picture shot;
-        PollUntil([&] {
-            shot = Server().Screenshot();
-            return DifferingPixels(shot, expected) == 0;
-        });
-        return shot;
-    }
 
     const char* program_;
     ScratchDirectory scratch_;
