@@ -472,6 +472,7 @@ TEST_F(FileDialogHooks, DirectoryChooserTakesTheDirectoryOnOkWithoutAName) {
     e.Inspect("hidden controls work as visible ones",
               [&](HWND dialog) {
                   EXPECT_FALSE(IsWindowVisible(GetDlgItem(dialog, edt1)));
+                  EXPECT_FALSE(IsWindowVisible(GetDlgItem(dialog, chx1))) << "shown without OFN_HIDEREADONLY";
                   EXPECT_EQ(ListItems(dialog, lst1), (Names{"B.LOG", "c.doc", "notes.txt", "README"}));
                   EXPECT_EQ(TextOf(dialog, kStatus), "ready");
               })

@@ -37,8 +37,8 @@ FileDialog* Claim(HWND dialog) {
     return state;
 }
 
-void Show(HWND dialog, int id, bool shown) {
-    if (HWND control = GetDlgItem(dialog, id)) ShowWindow(control, shown ? SW_SHOW : SW_HIDE);
+void Hide(HWND dialog, int id) {
+    if (HWND control = GetDlgItem(dialog, id)) ShowWindow(control, SW_HIDE);
 }
 
 void FillTypes(HWND dialog, const FileDialog& state) {
@@ -67,8 +67,9 @@ void Initialise(HWND dialog, FileDialog& state) {
     SetDlgItemText(dialog, edt1, initial.empty() ? CurrentPattern(dialog, state).c_str() : initial.c_str());
 
     CheckDlgButton(dialog, chx1, (ofn.Flags & OFN_READONLY) ? 1 : 0);
-    Show(dialog, chx1, !(ofn.Flags & OFN_HIDEREADONLY));
-    Show(dialog, pshHelp, (ofn.Flags & OFN_SHOWHELP) != 0);
+    // The flags only hide: a control that a custom template hides stays hidden.
+    if (ofn.Flags & OFN_HIDEREADONLY) Hide(dialog, chx1);
+    if (!(ofn.Flags & OFN_SHOWHELP)) Hide(dialog, pshHelp);
     ShowCurrentDirectory(dialog, state);
 }
 
