@@ -1,5 +1,5 @@
 // Resources: each program or library declares its dialogs, strings, menus, accelerators, icons,
-// cursors and bitmaps as plain C++ tables in its resource file and registers them once:
+// cursors, bitmaps and version block as plain C++ tables in its resource file and registers them once:
 //
 //   const layer::ModuleResources resources{kResourceTable};
 //
@@ -87,6 +87,17 @@ struct PictureResource {
     std::size_t size = 0;
 };
 
+// One language's strings of the version block ("040904E4": US English, Windows Latin 1), read
+// with VerQueryValue under "\StringFileInfo\<language>\<key>" (win/version.h).
+struct VersionString {
+    const char* key;
+    const char* value;
+};
+struct VersionStringTable {
+    const char* language;
+    std::vector<VersionString> strings = {};
+};
+
 struct ResourceTable {
     std::span<const DialogTemplate> dialogs = {};
     std::span<const StringResource> strings = {};
@@ -95,6 +106,7 @@ struct ResourceTable {
     std::span<const PictureResource> icons = {};
     std::span<const PictureResource> cursors = {};
     std::span<const PictureResource> bitmaps = {};
+    std::span<const VersionStringTable> version = {};
 };
 
 // Registers a module's table under the instance of the module this object lives in.
@@ -118,6 +130,9 @@ const PictureResource* FindIcon(HINSTANCE instance, LPCSTR name);
 const PictureResource* FindCursor(HINSTANCE instance, LPCSTR name);
 const PictureResource* FindBitmap(HINSTANCE instance, LPCSTR name);
 const char* FindString(HINSTANCE instance, UINT id);
+// The version strings of the module whose file is at the path (as GetModuleFileName gives it);
+// empty when it declares none or no module of the process lies there.
+std::vector<VersionStringTable> FindVersionStrings(const std::string& modulePath);
 
 // Replaces %1 .. %9 in a pattern with the arguments, as the class library's string formatting does.
 std::string SubstituteArguments(const std::string& pattern, const std::vector<std::string>& arguments);

@@ -95,6 +95,15 @@ const char* FindString(HINSTANCE instance, UINT id) {
     return nullptr;
 }
 
+std::vector<VersionStringTable> FindVersionStrings(const std::string& modulePath) {
+    std::vector<VersionStringTable> tables;
+    for (const Registration& r : Registrations()) {
+        if (ModulePath(InstanceOfAddress(r.address)) != modulePath) continue;
+        tables.insert(tables.end(), r.table->version.begin(), r.table->version.end());
+    }
+    return tables;
+}
+
 std::string SubstituteArguments(const std::string& pattern, const std::vector<std::string>& arguments) {
     std::string out;
     for (std::size_t i = 0; i < pattern.size(); ++i) {
