@@ -18,6 +18,7 @@ constexpr WORD IDD_STATUS = 105;
 constexpr WORD IDD_ENTER_ADMIN_PASSWORD = 106;
 constexpr WORD IDD_EDIT_USER = 107;
 constexpr WORD IDD_EDIT_RESOURCE = 108;
+constexpr WORD IDD_ABOUT = 109;
 constexpr WORD IDD_CHANGE_ADMIN_PASSWORD = 119;
 constexpr WORD IDD_PURGE_DATE = 120;
 constexpr WORD IDD_EDIT_WORKGROUP = 121;
@@ -53,6 +54,12 @@ constexpr int IDC_PURGE_DATE = 1025;
 // The status dialog of Rebuild Files and Purge Appointments: its message line and its meter.
 constexpr int IDC_STATUS_MESSAGE = 1004;
 constexpr int IDC_STATUS_METER = 1005;
+
+// The About box: the program's icon, name, version and copyright line.
+constexpr int IDC_ABOUT_PROGRAM_NAME = 1029;
+constexpr int IDC_ABOUT_VERSION = 1030;
+constexpr int IDC_ABOUT_COPYRIGHT = 1031;
+constexpr int IDC_ABOUT_ICON = 1032;
 
 // The "&Help..." button of every dialog; F1 sends the same command.
 constexpr int IDC_ADMIN_HELP = 523;
@@ -111,6 +118,8 @@ constexpr WORD IDB_ASSIGN_DISABLED = 123;
 constexpr WORD IDB_USER = 124;
 constexpr WORD IDB_RESOURCE = 148;
 constexpr WORD IDB_WORKGROUP = 212;
+// The About box's hidden picture.
+constexpr WORD IDB_ABOUT_PICTURE = 125;
 
 // ---- The title, and help of the commands ------------------------------------------------------
 

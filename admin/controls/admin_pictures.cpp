@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdlib>
 
+#include "admin/controls/about_picture.h"
 #include "admin/crewdesk_ids.h"
 #include "win/dib_pictures.h"
 
@@ -82,6 +83,7 @@ struct Pictures {
     std::vector<BYTE> equipment = DrawSmall(kEquipment);
     std::vector<BYTE> twoPersons = DrawSmall(kTwoPersons);
     std::vector<BYTE> icon = DrawDib24(kIconSize, kIconSize, IconColour);
+    std::vector<BYTE> about = DrawAboutPicture();
 };
 
 const Pictures& ThePictures() {
@@ -107,6 +109,7 @@ std::vector<layer::PictureResource> AdminBitmapResources() {
     bitmaps.push_back(Resource(IDB_USER, kSmallSize, kSmallSize, p.person));
     bitmaps.push_back(Resource(IDB_RESOURCE, kSmallSize, kSmallSize, p.equipment));
     bitmaps.push_back(Resource(IDB_WORKGROUP, kSmallSize, kSmallSize, p.twoPersons));
+    bitmaps.push_back(Resource(IDB_ABOUT_PICTURE, kAboutPictureWidth, kAboutPictureHeight, p.about));
     return bitmaps;
 }
 

@@ -1,5 +1,6 @@
-// The program's pictures, drawn in code as 24-bit device-independent bitmaps: the two arrow
-// buttons in their four states, the small pictures of the lists and the program's icon.
+// The program's pictures, drawn in code as device-independent bitmaps: the two arrow buttons in
+// their four states, the small pictures of the lists and the program's icon (24 bits), and the
+// About box's hidden picture (256 colours).
 #pragma once
 
 #include <vector>

@@ -74,6 +74,19 @@ const layer::AcceleratorTemplate kAccelerators[] = {
 
 const layer::StringResource kStrings[] = {{IDR_ADMIN_FRAME, kAdminTitle}};
 
+// The version block, in US English with the Windows code page and without one.
+const std::vector<layer::VersionString> kVersionStrings = {
+    {"CompanyName", "The Corvan workgroup project"},
+    {"FileDescription", "Workgroup Administration"},
+    {"FileVersion", "5.0.1"},
+    {"InternalName", "CREWDESK"},
+    {"LegalCopyright", "Copyright (C) The Corvan project"},
+    {"LegalTrademarks", ""},
+    {"ProductName", "Workgroup Administration"},
+    {"ProductVersion", "5.0"},
+};
+const layer::VersionStringTable kVersion[] = {{"040904E4", kVersionStrings}, {"04090000", kVersionStrings}};
+
 const std::vector<layer::PictureResource> kBitmaps = AdminBitmapResources();
 const std::vector<layer::PictureResource> kIcons = AdminIconResources();
 
@@ -82,7 +95,8 @@ const layer::ResourceTable kResources{.dialogs = kDialogs,
                                       .menus = kMenus,
                                       .accelerators = kAccelerators,
                                       .icons = kIcons,
-                                      .bitmaps = kBitmaps};
+                                      .bitmaps = kBitmaps,
+                                      .version = kVersion};
 const layer::ModuleResources resources{kResources};
 
 }  // namespace

@@ -101,6 +101,14 @@ const layer::DialogTemplate kDialogs[] = {
          Label("This operation will purge network appointments from the beginning up to the date specified above.", 10,
                28, 100, 33),
      }},
+    {IDD_ABOUT, kDialogStyle, "About Workgroup Administration", 0, 0, 237, 48, "MS Sans Serif", 8,
+     {
+         {IDOK, "button", "OK", kDefaultButton, 185, 5, 45, 15},
+         {IDC_ABOUT_ICON, "static", "#1", SS_ICON, 5, 5, 18, 20},
+         {IDC_ABOUT_PROGRAM_NAME, "static", "Program Name", kLabel, 35, 10, 130, 8},
+         {IDC_ABOUT_VERSION, "static", "Version", kLabel, 35, 20, 130, 8},
+         {IDC_ABOUT_COPYRIGHT, "static", "Copyright", kLabel, 35, 30, 130, 8},
+     }},
     // The status dialog has no buttons: only the work's own end closes it.
     {IDD_STATUS, kDialogStyle, "Status", 0, 0, 185, 62, "MS Sans Serif", 8,
      {

@@ -2,6 +2,7 @@
 
 #include "admin/app/command_help.h"
 #include "admin/crewdesk_ids.h"
+#include "admin/dialogs/about_dlg.h"
 
 IMPLEMENT_DYNCREATE(CAdminWin, CFrameWnd)
 
@@ -23,6 +24,7 @@ BEGIN_MESSAGE_MAP(CAdminWin, CFrameWnd)
     ON_COMMAND(ID_ADMIN_EDIT_MEMBER, OnEditMember)
     ON_COMMAND(ID_ADMIN_DELETE_MEMBER, OnDeleteMember)
     ON_COMMAND(ID_ADMIN_HELP_CONTENTS, OnHelpContents)
+    ON_COMMAND(ID_ADMIN_ABOUT, OnAbout)
     ON_UPDATE_COMMAND_UI(ID_ADMIN_CHANGE_PASSWORD, OnUpdateSiteOpen)
     ON_UPDATE_COMMAND_UI(ID_ADMIN_REBUILD, OnUpdateSiteOpen)
     ON_UPDATE_COMMAND_UI(ID_ADMIN_PURGE, OnUpdateSiteOpen)
@@ -133,6 +135,11 @@ void CAdminWin::OnExit() {
 }
 
 void CAdminWin::OnHelpContents() { ::WinHelp(m_hWnd, kCommandHelpFile, HELP_CONTEXT, kHelpContents); }
+
+void CAdminWin::OnAbout() {
+    CAboutDlg dialog(this);
+    dialog.DoModal();
+}
 
 void CAdminWin::OnUpdateSiteOpen(CCmdUI* pCmdUI) { pCmdUI->Enable(SiteOpen()); }
 

@@ -51,6 +51,7 @@ protected:
     void OnDeleteMember();
     // Help.
     void OnHelpContents();
+    void OnAbout();
 
     // The enabling rules.
     void OnUpdateSiteOpen(CCmdUI* pCmdUI);

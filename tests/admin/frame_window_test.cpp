@@ -96,8 +96,8 @@ const UINT kAllCommands[] = {
     ID_ADMIN_ABOUT,
 };
 
-// About is not part of this program yet: always grey.
-const std::set<UINT> kAlways = {ID_ADMIN_FILE_NEW, ID_ADMIN_FILE_OPEN, ID_ADMIN_EXIT, ID_ADMIN_HELP_CONTENTS};
+const std::set<UINT> kAlways = {ID_ADMIN_FILE_NEW, ID_ADMIN_FILE_OPEN, ID_ADMIN_EXIT, ID_ADMIN_HELP_CONTENTS,
+                                ID_ADMIN_ABOUT};
 const std::set<UINT> kSiteOpen = {ID_ADMIN_CHANGE_PASSWORD, ID_ADMIN_REBUILD, ID_ADMIN_PURGE, ID_ADMIN_ADD_WORKGROUP,
                                   ID_ADMIN_ADD_USER, ID_ADMIN_ADD_RESOURCE};
 
