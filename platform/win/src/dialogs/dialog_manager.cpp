@@ -6,6 +6,7 @@
 #include "win/controls.h"
 #include "win/gdi.h"
 #include "win/strings.h"
+#include "win/three_d_look.h"
 #include "fonts/font_metrics.h"
 #include "windows/layer_classes.h"
 #include "win/layer.h"
@@ -140,6 +141,8 @@ HWND Create(HINSTANCE instance, const DialogTemplate& t, HWND owner, DLGPROC pro
         if ((SendMessage(control, WM_GETDLGCODE, 0, 0) & DLGC_DEFPUSHBUTTON) && Find(dialog)) Find(dialog)->defaultId = item.id;
     }
 
+    NotifyDialogCreated(dialog);
+    if (!IsWindow(dialog)) return NULL;
     HWND first = FirstTabStop(dialog);
     if (SendMessage(dialog, WM_INITDIALOG, first.value(), initParam) && IsWindow(dialog)) {
         if (first && IsWindow(first)) {

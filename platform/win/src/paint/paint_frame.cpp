@@ -7,6 +7,7 @@
 #include "controls/scroll_bar/scroll_bar_paint.h"
 #include "paint/paint_common.h"
 #include "paint/paint_menu_bar.h"
+#include "win/three_d_look.h"
 #include "windows/window_manager.h"
 
 namespace layer::paint {
@@ -54,6 +55,10 @@ RECT PaintBorder(HDC dc, const wm::Window& w, const RECT& outer, bool active) {
     else if (HasDialogFrame(w)) thickness = GetSystemMetrics(SM_CXDLGFRAME);
     else if (w.style & WS_BORDER) thickness = GetSystemMetrics(SM_CXBORDER);
     if (thickness == 0) return outer;
+    if (thickness == 1 && HasThreeDLook(w.self)) {
+        Bevel(dc, outer, 1, true);
+        return Inset(outer, 1);
+    }
     Outline(dc, outer, COLOR_WINDOWFRAME);
     if (thickness == 1) return Inset(outer, 1);
     if (!(w.style & WS_THICKFRAME))

@@ -8,6 +8,7 @@
 #include "paint/paint_common.h"
 #include "paint/paint_owner_draw.h"
 #include "win/controls.h"
+#include "win/three_d_look.h"
 
 namespace layer::paint {
 namespace {
@@ -108,7 +109,13 @@ void GroupBox(const Painting& p, HBRUSH background) {
     RECT bounds = TextBounds(p.dc, p.text, textRect, DT_SINGLELINE | DT_LEFT);
     RECT frame = p.client;
     frame.top += Height(bounds) / 2;
-    Outline(p.dc, frame, COLOR_WINDOWFRAME);
+    if (HasThreeDLook(p.hwnd)) {
+        // Etched: a shadow line with a highlight line beside it.
+        Outline(p.dc, RECT{frame.left + 1, frame.top + 1, frame.right, frame.bottom}, COLOR_BTNHIGHLIGHT);
+        Outline(p.dc, RECT{frame.left, frame.top, frame.right - 1, frame.bottom - 1}, COLOR_BTNSHADOW);
+    } else {
+        Outline(p.dc, frame, COLOR_WINDOWFRAME);
+    }
     if (p.text.empty()) return;
     RECT gap{bounds.left - 2, bounds.top, bounds.right + 2, bounds.bottom};
     FillRect(p.dc, &gap, background);

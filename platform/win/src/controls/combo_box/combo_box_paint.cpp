@@ -8,6 +8,7 @@
 #include "paint/paint_common.h"
 #include "paint/paint_owner_draw.h"
 #include "win/list_controls.h"
+#include "win/three_d_look.h"
 #include "win/message_queue.h"
 
 namespace layer::paint {
@@ -21,7 +22,11 @@ void PaintDropButton(HDC dc, const RECT& r, bool enabled) {
 }
 
 void PaintField(HDC dc, const controls::ComboState& s, const RECT& field, bool focused, bool enabled) {
-    Outline(dc, field, COLOR_WINDOWFRAME);
+    if (HasThreeDLook(s.self)) {
+        Bevel(dc, field, 1, true);
+    } else {
+        Outline(dc, field, COLOR_WINDOWFRAME);
+    }
     RECT inside = Inset(field, 1);
     Fill(dc, inside, COLOR_WINDOW);
     const int selection = controls::Selection(s);
