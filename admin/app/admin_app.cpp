@@ -2,6 +2,7 @@
 
 #include "admin/app/admin_help_topics.h"
 #include "admin/app/command_help.h"
+#include "admin/app/three_d_controls.h"
 #include "admin/controls/admin_resources.h"
 #include "admin/crewdesk_ids.h"
 #include "admin/document/workgroup_doc.h"
@@ -25,6 +26,7 @@ void CloseOpenSites(const CWinApp& app) {
 CAdminApp::CAdminApp() : CWinApp(kAdminTitle) {}
 
 BOOL CAdminApp::InitInstance() {
+    RegisterThreeDControls(AfxGetInstanceHandle());
     AddDocTemplate(new CSingleDocTemplate(IDR_ADMIN_FRAME, RUNTIME_CLASS(CWorkgroupDoc), RUNTIME_CLASS(CAdminWin),
                                           RUNTIME_CLASS(CWorkgroupView)));
     InstallHelpFilter(AdminResources());
@@ -38,5 +40,6 @@ BOOL CAdminApp::InitInstance() {
 int CAdminApp::ExitInstance() {
     CloseOpenSites(*this);
     RemoveHelpFilter();
+    UnregisterThreeDControls(AfxGetInstanceHandle());
     return CWinApp::ExitInstance();
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "admin/app/three_d_controls.h"
 #include "admin/controls/admin_resources.h"
 #include "admin/controls/owner_drawn_item.h"
 #include "admin/crewdesk_ids.h"
@@ -64,6 +65,7 @@ void CWorkgroupView::DoDataExchange(CDataExchange* pDX) {
 
 void CWorkgroupView::OnInitialUpdate() {
     CFormView::OnInitialUpdate();
+    SubclassThreeDControls(m_hWnd);
     m_assignedList.SetItemHeight(0, kOwnerDrawnRowHeight);
     m_unassignedList.SetItemHeight(0, kOwnerDrawnRowHeight);
     FitListsToForm();
