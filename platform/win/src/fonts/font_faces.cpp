@@ -12,8 +12,6 @@
 namespace layer::text {
 namespace {
 
-constexpr const char* kFontDirectory = "/usr/share/fonts/truetype/dejavu/";
-
 const FaceFamily kSans{"DejaVuSans.ttf", "DejaVuSans-Bold.ttf", 0.88, FF_SWISS, false};
 const FaceFamily kSerif{"DejaVuSerif.ttf", "DejaVuSerif-Bold.ttf", 0.80, FF_ROMAN, false};
 const FaceFamily kMono{"DejaVuSansMono.ttf", "DejaVuSansMono-Bold.ttf", 1.0, FF_MODERN, true};

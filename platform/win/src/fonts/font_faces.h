@@ -8,6 +8,9 @@
 
 namespace layer::text {
 
+// Where the DejaVu files lie.
+constexpr const char* kFontDirectory = "/usr/share/fonts/truetype/dejavu/";
+
 // A family of DejaVu files standing in for the faces of the system, and how much narrower it is
 // drawn so that text takes the room the original faces took.
 struct FaceFamily {
