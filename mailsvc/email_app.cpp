@@ -15,10 +15,13 @@ enum class Started { no, yes, failed };
 Started g_started = Started::no;
 
 // The help topics of the library's dialogs, for the layer's help window.
-constexpr layer::help::Topic kHelpTopics[] = {{kSelectServiceHelpContext, "Select Service dialog"},
-                                             {kComposeHelpContext, "Compose Message dialog"},
-                                             {kReadMessageHelpContext, "Read Message dialog"},
-                                             {kSaveAttachmentsHelpContext, "Save Attachments dialog"}};
+constexpr layer::help::Topic kHelpTopics[] = {
+    {kSelectServiceHelpContext, "Select Service and cc:Mail Directory dialogs"},
+    {kComposeHelpContext, "Compose Message dialog"},
+    {kReadMessageHelpContext, "Read Message dialog"},
+    {kSaveAttachmentsHelpContext, "Save Attachments dialog"},
+    {kSelectRecipientHelpContext, "Select Recipient dialog"},
+    {kLogInHelpContext, "Mail Services and cc:Mail Log In dialogs"}};
 
 const layer::ResetPart reset{[] {
     ShutDownLibrary();

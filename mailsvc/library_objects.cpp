@@ -4,7 +4,9 @@
 #include "mailsvc/email_app.h"
 #include "mailsvc/mapi_service.h"
 #include "mailsvc/splus_library.h"
+#include "mailsvc/vim_service.h"
 
 CMapiService theMapiService;
+CVimService theVimService;
 CSplusLibrary theSplusLibrary;
 CEmailApp theApp;

@@ -3,6 +3,7 @@
 
 #include "mailsvc/mapi_service.h"
 #include "mailsvc/service_iterator.h"
+#include "mailsvc/vim_service.h"
 
 namespace {
 
@@ -13,7 +14,7 @@ CPtrArray& Registry() {
 }
 
 // The back ends in id order; each is loaded and registered when its library loads.
-CMailService* BackEnds[] = {&theMapiService};
+CMailService* BackEnds[] = {&theMapiService, &theVimService};
 
 }  // namespace
 

@@ -144,8 +144,8 @@ TEST_F(MessageWalk, NoUnreadMessageCountsZero) {
 }
 
 TEST_F(MessageWalk, RecordsGoBackToTheServiceThatMadeThemAndNoOther) {
-    AddLoggedOnFake({"Fake one"});
     ASSERT_TRUE(EnsureLibraryStarted());
+    AddLoggedOnFake({"Fake one"});
     EmlEnumRef ref;
     RESETENUMREF(&ref);
     ASSERT_TRUE(ENUMEMLMESSAGES(nullptr, 0, &ref));

@@ -131,7 +131,7 @@ TEST_F(SelectService, HelpShowsAPersonTheDialogsTopicUntilTheDialogCloses) {
     ChooseService(nullptr, nullptr);
     layer::SetLiveUser({});
     EXPECT_SCRIPT_DONE();
-    EXPECT_EQ(shown, "Help file: CORVAN50.HLP\nContext: 2050\nTopic: Select Service dialog");
+    EXPECT_EQ(shown, "Help file: CORVAN50.HLP\nContext: 2050\nTopic: Select Service and cc:Mail Directory dialogs");
     EXPECT_FALSE(layer::help::HelpWindow());
     LOGOUTSERVICES();
 }

@@ -33,6 +33,9 @@ void StartWithoutMapi(const ScratchDirectory& scratch) {
 }
 
 TEST_F(Registry, OnlyMapiPresentHoldsServiceZeroOnly) {
+    std::filesystem::create_directory(scratch() / "mapi-only");
+    std::filesystem::copy_file(layer::LibraryFileFor("MAPI.DLL"), scratch() / "mapi-only/libmapi.so");
+    layer::SetLibraryDirectory(scratch() / "mapi-only");
     ASSERT_TRUE(EnsureLibraryStarted());
     EXPECT_EQ(GetService(kMapiServiceId), &theMapiService);
     EXPECT_EQ(GetService(kVimServiceId), nullptr);
