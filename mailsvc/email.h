@@ -32,6 +32,8 @@ static_assert(offsetof(EmlEnumRef, position) == 2);
 EMAIL_EXPORT SHORT WINAPI LOGINSERVICES();
 // 2: releases one LOGINSERVICES; the last release logs every service off. Always 1.
 EMAIL_EXPORT SHORT WINAPI LOGOUTSERVICES();
+// 3: runs the Mail Services dialog owned by the window; TRUE when it ended with OK.
+EMAIL_EXPORT BOOL WINAPI SETUPSERVICES(HWND parent);
 // 4: stores the service's log-in name, password (protected) and start-up flag in email.ini.
 EMAIL_EXPORT void WINAPI SETLOGINPARAMS(SHORT serviceId, LPCSTR name, LPCSTR password, SHORT startup);
 // 5: reads them back, each text cut to its buffer.

@@ -2,8 +2,9 @@
 #include "mailsvc/email.h"
 #include "win/library.h"
 
-LAYER_ORDINAL_TABLE(email, {1, "LOGINSERVICES"}, {2, "LOGOUTSERVICES"}, {4, "SETLOGINPARAMS"},
-                    {5, "GETLOGINPARAMS"}, {6, "RESETENUMREF"}, {7, "ENUMEMLMESSAGES"}, {8, "READEMLMESSAGE"},
+LAYER_ORDINAL_TABLE(email, {1, "LOGINSERVICES"}, {2, "LOGOUTSERVICES"}, {3, "SETUPSERVICES"},
+                    {4, "SETLOGINPARAMS"}, {5, "GETLOGINPARAMS"}, {6, "RESETENUMREF"}, {7, "ENUMEMLMESSAGES"},
+                    {8, "READEMLMESSAGE"},
                     {9, "DISPOSEEMLMESSAGE"}, {11, "QUERYNEWMESSAGES"}, {12, "DELETEEMLMESSAGE"},
                     {15, "ISSERVICEAVAILABLE"}, {19, "GETNUMUNREAD"},
                     {13, "COMPOSEMESSAGE"}, {14, "CHECKNAME"}, {16, "ADDRESSBOOK"}, {18, "SENDMAIL"},

@@ -82,6 +82,8 @@ TEST_F(MailOptionsDialog, HelpAndServicesLeaveTheDialogUp) {
             .Click(108)
             .Inspect("still up", [](HWND d) { EXPECT_TRUE(IsWindowVisible(d)); })
             .Click(IDCANCEL);
+        // Services opens EMAIL's Mail Services dialog.
+        script::ExpectDialog(129).Click(IDCANCEL);
         mailtest::Command(window, 1400);
         const auto help = layer::RecordedOf("help");
         ASSERT_GE(help.size(), 2u);
