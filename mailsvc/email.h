@@ -109,6 +109,10 @@ EMAIL_EXPORT BOOL WINAPI SENDEMLAPPT(EMLAPPT* appt, LPCSTR subject, LPCSTR noteT
                                      DWORD nRecips);
 // 32: sends the message with the appointment (a request or a response).
 EMAIL_EXPORT BOOL WINAPI SENDEMLMEETING(MapiMessage* msg, EMLAPPT* appt);
+// 29: answers the meeting request, response 0 accepting and 1 declining: the user writes the reply
+// (the request quoted when he wants it) in the meeting reply dialog, which mails it to the
+// organiser with the appointment. TRUE when it was sent.
+EMAIL_EXPORT BOOL WINAPI RESPONDSPLUSAPPT(LPCSTR messageId, SHORT response, HWND parent);
 // 24: gives back a buffer of the meeting library; 0 when it was freed.
 EMAIL_EXPORT DWORD WINAPI DISPOSESPLUSBUFFER(LPVOID buffer);
 

@@ -10,8 +10,9 @@ LAYER_ORDINAL_TABLE(email, {1, "LOGINSERVICES"}, {2, "LOGOUTSERVICES"}, {3, "SET
                     {13, "COMPOSEMESSAGE"}, {14, "CHECKNAME"}, {16, "ADDRESSBOOK"}, {18, "SENDMAIL"},
                     {25, "DISPOSERECIPIENT"}, {35, "SENDMESSAGETO"},
                     // Meetings.
-                    {21, "READEMLMEETING"}, {24, "DISPOSESPLUSBUFFER"}, {28, "READEMLAPPT"}, {30, "SAVEEMLAPPT"},
-                    {31, "SENDEMLAPPT"}, {32, "SENDEMLMEETING"}, {33, "LOGONEMLSCHEDULE"}, {34, "LOGOFFEMLSCHEDULE"},
+                    {21, "READEMLMEETING"}, {24, "DISPOSESPLUSBUFFER"}, {28, "READEMLAPPT"}, {29, "RESPONDSPLUSAPPT"},
+                    {30, "SAVEEMLAPPT"}, {31, "SENDEMLAPPT"}, {32, "SENDEMLMEETING"}, {33, "LOGONEMLSCHEDULE"},
+                    {34, "LOGOFFEMLSCHEDULE"},
                     // Reading.
                     {10, "DISPLAYEMLMESSAGE"}, {17, "SAVEEMLMESSAGE"}, {20, "BUTTONCONTROLSUBCLASSPROC"},
                     {22, "FORWARDEMLMESSAGE"}, {23, "REPLYEMLMESSAGE"});
