@@ -3,6 +3,8 @@
 // site appointments, the organiser's outbox entry naming the first invitee; what is refused and
 // stores nothing; deliveries that fail; and the invitee finding the request in his own process.
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -261,6 +263,27 @@ TEST_F(SaveGroupAppointment, TheInviteeFindsTheRequestInHisOwnProcess) {
     std::vector<SiteRequestRecord> bobs = SiteRequestsFor(Site(), "Bob");
     ASSERT_EQ(bobs.size(), 1u);
     EXPECT_EQ(+bobs[0].request.status, kStatusConfirmed) << "written back by Bob's process";
+}
+
+// A request number file that holds no number gives no number: nothing is stored, the lock is let
+// go, the busy text is told and the dialog stays open.
+TEST_F(SaveGroupAppointment, NoRequestNumberStoresNothingAndKeepsTheDialogOpen) {
+    const std::string serial = (std::filesystem::path(Site()) / "WGSERIAL.FIL").string();
+    std::ofstream(serial, std::ios::binary) << "\x01\x02";
+    FillReview(true)
+        .Click(IDOK)
+        .Inspect("still open", [](HWND window) { EXPECT_TRUE(IsWindowVisible(window)); })
+        .Click(IDCANCEL);
+    script::ExpectBox(
+        "The save workgroup appointment operation could not be completed because the workgroup files are currently "
+        "in use.")
+        .Then(script::Answer(IDOK));
+    EXPECT_EQ(RunDialog(), IDCANCEL);
+    EXPECT_SCRIPT_DONE();
+    EXPECT_EQ(teamcal::SiteLockDepth(), 0) << "the site lock was let go";
+    ExpectNothingStored();
+    std::ifstream kept(serial, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "\x01\x02") << "the file is left as it was";
 }
 
 }  // namespace

@@ -1,0 +1,113 @@
+// Remote users in the Create Group Appointment dialog: added through the Remote User dialog as
+// " <<Remote>>" lines, mailed at the save while the member gets his site request, a failed mail
+// told with the invitee's name while the others still go; the button only while logged in.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "create_dialog_fixture.h"
+#include "groupsched/data/records/fixed_text.h"
+#include "groupsched/data/state/module_state.h"
+#include "remote_mail.h"
+#include "site_records.h"
+
+namespace {
+
+using namespace testsupport;
+using Strings = std::vector<std::string>;
+
+class RemoteInvitees : public CreateDialogSite {
+protected:
+    void SetUp() override {
+        CreateDialogSite::SetUp();
+        ASSERT_TRUE(mail_.LogOn(kAnnMail, true));
+        ann_->Activate();
+    }
+    void TearDown() override {
+        mail_.LogOff();
+        CreateDialogSite::TearDown();
+    }
+    // In the Remote User dialog: each name typed and added, then Close.
+    static void AddRemoteUsers(const std::vector<const char*>& names) {
+        script::Expectation& remote = script::ExpectDialog(IDD_REMOTE_USER);
+        for (const char* name : names) remote.Type(IDC_REMOTE_NAME, name).Click(IDC_REMOTE_ADD);
+        remote.Click(IDCANCEL);
+    }
+
+    RemoteMail mail_;
+};
+
+TEST_F(RemoteInvitees, TheMemberGetsHisSiteRequestAndTheRemoteUsersTheirMail) {
+    mail_.BreakMailbox(kDanaMail);
+    script::ExpectDialog(IDD_CREATE_GROUP_APPOINTMENT)
+        .Type(IDC_GROUP_DESCRIPTION, "Review")
+        .Then(script::DropDownPick(IDC_GROUP_START_TIME, "10:00 am"))
+        .Click(IDC_GROUP_LENGTH)
+        .Key(VK_UP)
+        .Key(VK_UP)
+        .Key(VK_UP)
+        .Then(script::SelectItemText(IDC_GROUP_MEMBERS, "Bob"))
+        .Click(IDC_GROUP_ADD_REMOVE)
+        .Click(IDC_GROUP_REMOTE_USERS)
+        .Inspect("the remote users listed",
+                 [](HWND dialog) {
+                     EXPECT_EQ(ListTexts(dialog, IDC_GROUP_INVITED),
+                               (Strings{"Ann", "Bob", "Carol Cole <<Remote>>", "Dana Dunn <<Remote>>"}));
+                 })
+        .Then(script::SelectItemText(IDC_GROUP_INVITED, "Dana Dunn <<Remote>>"))
+        .Click(IDC_GROUP_OPTIONAL)
+        .Click(IDC_GROUP_INCLUDE_LIST)
+        .Click(IDC_GROUP_NOTES)
+        .Click(IDOK);
+    AddRemoteUsers({"Carol Cole", "dana"});
+    script::ExpectDialog(IDD_NOTES).Type(IDC_NOTES_TEXT, "Agenda").Click(IDOK);
+    script::ExpectBox("Could not mail request to Dana Dunn because of a mail error.  See your system administrator.")
+        .Then(script::Answer(IDOK));
+    layer::ClearRecording();
+    EXPECT_EQ(RunDialog(), IDOK);
+    EXPECT_SCRIPT_DONE();
+    const auto boxes = layer::RecordedOf("box");
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].caption, "Error");
+    EXPECT_EQ(boxes[0].flags & MB_ICONMASK, static_cast<UINT>(MB_ICONEXCLAMATION));
+
+    // The members' site requests; no record for a remote user.
+    const std::vector<SiteRequestRecord> records = SiteRequests(Site());
+    Strings invitees;
+    for (const SiteRequestRecord& record : records) invitees.push_back(record.request.appointment.Member());
+    std::sort(invitees.begin(), invitees.end());
+    EXPECT_EQ(invitees, (Strings{"Ann", "Bob"}));
+    EXPECT_EQ(+site_.Member("Bob").newRequests, 1);
+    ASSERT_EQ(SiteAppointments(Site(), "Bob").size(), 1u);
+
+    // Carol's meeting request, with her own attendance in its text.
+    const std::vector<mail::Message> carols = mail_.Mailbox(kCarolMail);
+    ASSERT_EQ(carols.size(), 1u);
+    const mail::Message& request = carols[0];
+    EXPECT_EQ(request.messageClass, kMeetingRequestClass);
+    EXPECT_EQ(request.subject, "Review");
+    ASSERT_TRUE(request.meeting);
+    EXPECT_EQ(request.meeting->start, "2025/03/14 10:00");
+    EXPECT_EQ(request.meeting->end, "2025/03/14 11:00");
+    EXPECT_EQ(request.meeting->description, "Review");
+    ASSERT_EQ(request.meeting->attendees.size(), 1u);
+    EXPECT_EQ(request.meeting->attendees[0].person.address, "carol");
+    EXPECT_EQ(request.note,
+              "Appointment Request:\nDescription:  Review\nDate:  3/14/2025\nTime:  10:00am - 11:00am\n"
+              "Attendance:  MANDATORY\n\nNotes:\nAgenda\n\nOther Invitees:\nAnn, Bob, Carol Cole, Dana Dunn\n\n"
+              "Please let me know of your attendance at the earliest convenience.");
+    EXPECT_TRUE(mail_.Mailbox(kDanaMail).empty());
+}
+
+TEST_F(RemoteInvitees, TheButtonWaitsForTheLogInToTheSite) {
+    teamcal::SetLoggedIn(false);
+    script::ExpectDialog(IDD_CREATE_GROUP_APPOINTMENT)
+        .Inspect("offline",
+                 [](HWND dialog) { EXPECT_FALSE(IsWindowEnabled(GetDlgItem(dialog, IDC_GROUP_REMOTE_USERS))); })
+        .Click(IDCANCEL);
+    RunDialog();
+    EXPECT_SCRIPT_DONE();
+    teamcal::SetLoggedIn(true);
+}
+
+}  // namespace
