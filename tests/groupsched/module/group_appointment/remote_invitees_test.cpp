@@ -8,6 +8,8 @@
 #include "create_dialog_fixture.h"
 #include "groupsched/data/records/fixed_text.h"
 #include "groupsched/data/state/module_state.h"
+#include "groupsched/requests/load_request_invitees.h"
+#include "groupsched/requests/send_request.h"
 #include "remote_mail.h"
 #include "site_records.h"
 
@@ -97,6 +99,26 @@ TEST_F(RemoteInvitees, TheMemberGetsHisSiteRequestAndTheRemoteUsersTheirMail) {
               "Attendance:  MANDATORY\n\nNotes:\nAgenda\n\nOther Invitees:\nAnn, Bob, Carol Cole, Dana Dunn\n\n"
               "Please let me know of your attendance at the earliest convenience.");
     EXPECT_TRUE(mail_.Mailbox(kDanaMail).empty());
+}
+
+// A change sent again mails the remote invitees with the new time; a mail that fails is not told.
+TEST_F(RemoteInvitees, AChangeMailsTheRemoteInviteesWithoutABox) {
+    WGREQUEST request = Deliver(*ann_, RequestFor("Ann", "Bob", 77, kMorning, kAccessFull, "Review"));
+    AddToOutbox(*ann_, request);
+    mail_.BreakMailbox(kDanaMail);
+    CRequestDraft draft(&request, nullptr);
+    LoadRequestInvitees(nullptr, nullptr, &draft);
+    draft.Invitees()->Add(new SInvitee(kCarolMail.displayName, kCarolMail.mailbox, 0, ""));
+    draft.Invitees()->Add(new SInvitee(kDanaMail.displayName, kDanaMail.mailbox, 0, ""));
+    layer::ClearRecording();
+    SendRequest(kRequestDay, kNoon, 4, FALSE, nullptr, &draft);
+    EXPECT_TRUE(layer::RecordedOf("box").empty());
+    EXPECT_EQ(SiteRequestsFor(Site(), "Bob").size(), 1u) << "the member's record is replaced";
+    const std::vector<mail::Message> carols = mail_.Mailbox(kCarolMail);
+    ASSERT_EQ(carols.size(), 1u);
+    ASSERT_TRUE(carols[0].meeting);
+    EXPECT_TRUE(carols[0].meeting->start.ends_with(" 12:00")) << carols[0].meeting->start;
+    EXPECT_TRUE(carols[0].meeting->end.ends_with(" 13:00")) << carols[0].meeting->end;
 }
 
 TEST_F(RemoteInvitees, TheButtonWaitsForTheLogInToTheSite) {
