@@ -52,5 +52,8 @@ int kvhost_add_recurring_appointment(WORD db, TAGRECURAPPOINTSTRUCT* record);
 int kvhost_user_add_appointment(WORD db, TAGAPPOINTSTRUCT* record, APPTCHANGENOTIFY* told);
 int kvhost_user_change_appointment(WORD db, const TAGAPPOINTSTRUCT* record, APPTCHANGENOTIFY* told);
 int kvhost_user_delete_appointment(WORD db, LONG id, APPTCHANGENOTIFY* told);
+// The first live appointment of the day with the description, as the user finds it in his day;
+// nonzero when found.
+int kvhost_find_appointment(WORD db, LONG day, const char* description, TAGAPPOINTSTRUCT* record);
 
 }  // extern "C"

@@ -1,6 +1,7 @@
-// Ann's organiser drags her records onto the mail list by script lines: her appointment, a task
-// and a master task, each mailed to Bob as its text, the notes included; a drop on a window that
-// does not take records fails the line.
+// Ann's organiser drags her records onto the mail list by script lines: her appointments (by the
+// script's label and by their text on the host's day), a task and a master task, each mailed to
+// Bob as its text, the notes included; a drop on a window that does not take records fails the
+// line, and so does an appointment the day does not have.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -52,8 +53,11 @@ protected:
 TEST_F(CorvanDrag, EachKindOfRecordDraggedOntoTheListIsMailed) {
     const testsupport::ProgramRun run = RunAnn(
         "appointment add review \"Review\" 2025-03-14 10:00 60\n"
+        "appointment add lunch \"Lunch\" 2025-03-14 12:00 30\n"
+        "date 2025-03-14\n"
         "open \"Corvan Mail\"\n"
         "drag appointment review onto 1\n" +
+        SendTo("Corvan Mail Send Appointment") + "drag appointment \"Lunch\" onto 1\n" +
         SendTo("Corvan Mail Send Appointment") +
         "drag task \"Write report\" 2025-03-15 A1 30 note \"Half done\" onto 1 at 10 10\n" +
         SendTo("Corvan Mail Send Task") +
@@ -61,23 +65,27 @@ TEST_F(CorvanDrag, EachKindOfRecordDraggedOntoTheListIsMailed) {
         SendTo("Corvan Mail Send Master Task") + "menu \"File/Exit\"\n");
     EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
     const auto mail = BobsMail();
-    ASSERT_EQ(mail.size(), 3u) << run.out;
+    ASSERT_EQ(mail.size(), 4u) << run.out;
     EXPECT_EQ(mail[0].first, "Review");
     EXPECT_EQ(mail[0].second, "Appointment Time: 10:00 03/14/2025\r\nTime needed: 1:00\r\n\r\nAppointment notes:");
-    EXPECT_EQ(mail[1].first, "Write report");
-    EXPECT_EQ(mail[1].second,
+    EXPECT_EQ(mail[1].first, "Lunch");
+    EXPECT_EQ(mail[1].second, "Appointment Time: 12:00 03/14/2025\r\nTime needed: 0:30\r\n\r\nAppointment notes:");
+    EXPECT_EQ(mail[2].first, "Write report");
+    EXPECT_EQ(mail[2].second,
               "Task Date: 03/15/2025\r\nPriority: A1\r\nActual time for this task: 0:30\r\n\r\nTask notes: \r\nHalf done");
-    EXPECT_EQ(mail[2].first, "Move office");
-    EXPECT_EQ(mail[2].second, "Master Task Original Date: 01/02/2025\r\n\r\nMaster Task notes:");
+    EXPECT_EQ(mail[3].first, "Move office");
+    EXPECT_EQ(mail[3].second, "Master Task Original Date: 01/02/2025\r\n\r\nMaster Task notes:");
 }
 
-TEST_F(CorvanDrag, ADropOnAWindowThatTakesNoRecordsFailsTheLine) {
+TEST_F(CorvanDrag, ADropOnAWindowThatTakesNoRecordsOrOfNoSuchAppointmentFailsTheLine) {
     const testsupport::ProgramRun run = RunAnn(
         "open \"Corvan Mail\"\n"
         "drag mastertask \"Move office\" 2025-01-02 onto 59392\n"
+        "drag appointment \"Review\" onto 1\n"
         "menu \"File/Exit\"\n");
     EXPECT_EQ(run.exitCode, 1) << run.out;
     EXPECT_NE(run.out.find("the drop: the window does not take it"), std::string::npos) << run.out;
+    EXPECT_NE(run.out.find("the day has no appointment \\\"Review\\\""), std::string::npos) << run.out;
     EXPECT_TRUE(BobsMail().empty());
 }
 

@@ -282,3 +282,23 @@ TEST_F(Appointments, CallsOnABadDatabaseFail) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Appointments, FindOnADayTakesTheFirstLiveOneWithTheDescription) {
+    TAGAPPOINTSTRUCT review = Appointment(kDay, 40, 4, "Review");
+    TAGAPPOINTSTRUCT other = Appointment(kDay + 1, 40, 4, "Review");
+    TAGAPPOINTSTRUCT lunch = Appointment(kDay, 48, 2, "Lunch");
+    for (TAGAPPOINTSTRUCT* record : {&other, &review, &lunch})
+        ASSERT_TRUE(kvapi_add_appointment(db, record, 0, 0, HGLOBAL{}, 0, 0, 0));
+    TAGAPPOINTSTRUCT found{};
+    ASSERT_TRUE(kvhost_find_appointment(db, kDay, "Review", &found));
+    EXPECT_EQ(found.id, review.id);
+    EXPECT_FALSE(kvhost_find_appointment(db, kDay, "review", &found));  // the text as it stands
+    EXPECT_FALSE(kvhost_find_appointment(db, kDay + 2, "Review", &found));
+    ASSERT_TRUE(kvapi_delete_appointment_by_id(db, review.id, HWND()));
+    EXPECT_FALSE(kvhost_find_appointment(db, kDay, "Review", &found));
+    EXPECT_FALSE(kvhost_find_appointment(db, kDay, nullptr, &found));
+}
+
+}  // namespace

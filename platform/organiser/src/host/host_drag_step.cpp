@@ -6,6 +6,7 @@
 #include "host/access.h"
 #include "host/kvapi.h"
 #include "host/kvdrag.h"
+#include "host/kvhost.h"
 #include "host_drag.h"
 #include "organiser_host.h"
 #include "script_host_words.h"
@@ -64,7 +65,9 @@ DragTarget ReadTarget(ScriptLine& line) {
 DragRecord ParseDragRecord(ScriptLine& line, const std::map<std::string, bool>& labels) {
     DragRecord r;
     r.kind = line.Keyword("appointment, task or mastertask");
-    if (r.kind == "appointment") {
+    if (r.kind == "appointment" && line.NextIsQuoted()) {
+        r.description = line.Text("the appointment description");
+    } else if (r.kind == "appointment") {
         r.label = line.Keyword("the appointment's label");
         if (!labels.count(r.label)) throw ScriptError("no appointment \"" + r.label + "\" was added before this line");
     } else if (r.kind == "task") {
@@ -147,9 +150,14 @@ s::Action DragStep(ScriptLine& line, const std::shared_ptr<HostScriptState>& con
         const WORD db = host.database();
         if (r.kind == "appointment") {
             TAGAPPOINTSTRUCT record{};
-            const auto stored = context->appointments.find(r.label);
-            if (stored == context->appointments.end() || !kvapi_read_appointment(db, stored->second, &record))
-                return "the appointment \"" + r.label + "\" is not stored";
+            if (r.label.empty()) {
+                if (!kvhost_find_appointment(db, kvhost_today(), r.description.c_str(), &record))
+                    return "the day has no appointment \"" + r.description + "\"";
+            } else {
+                const auto stored = context->appointments.find(r.label);
+                if (stored == context->appointments.end() || !kvapi_read_appointment(db, stored->second, &record))
+                    return "the appointment \"" + r.label + "\" is not stored";
+            }
             return Dragged(DragRecordTo(point, KVDRAG_APPOINTMENT_FORMAT, &record, sizeof record));
         }
         const LONG noteId = StoreNote(db, r.note);

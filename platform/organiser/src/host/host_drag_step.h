@@ -1,11 +1,12 @@
 // The script line that drags one of the user's records onto the active module window:
 //
-//   drag appointment LABEL onto ID [at X Y]
+//   drag appointment LABEL|"TEXT" onto ID [at X Y]
 //   drag task "TEXT" YYYY-MM-DD PRIORITY [MINUTES] [note "TEXT"] onto ID [at X Y]
 //   drag mastertask "TEXT" YYYY-MM-DD [note "TEXT"] onto ID [at X Y]
 //
 // The drop lands on the control ID of the active module window, in its centre or at the point
-// of its client area; an appointment is one the script added under LABEL, a task or a master task
+// of its client area; an appointment is one the script added under LABEL or the first of the
+// host's current day with the description TEXT, a task or a master task
 // is made for the drag, its note kept in the host's notes file while it is dragged.
 #pragma once
 

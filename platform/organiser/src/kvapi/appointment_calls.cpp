@@ -122,4 +122,12 @@ int kvhost_user_delete_appointment(WORD db, LONG id, APPTCHANGENOTIFY* told) {
     return 1;
 }
 
+int kvhost_find_appointment(WORD db, LONG day, const char* description, TAGAPPOINTSTRUCT* record) {
+    if (description == nullptr || record == nullptr) return 0;
+    std::optional<kvapi::StoredAppointment> stored = kvapi::FindAppointmentOn(db, day, description);
+    if (!stored) return 0;
+    *record = stored->record;
+    return 1;
+}
+
 }  // extern "C"

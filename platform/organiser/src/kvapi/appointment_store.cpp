@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <string_view>
 
@@ -55,6 +56,19 @@ std::optional<StoredAppointment> FindAppointment(WORD db, LONG id) {
     std::optional<StoredAppointment> found;
     ForEachLive(*database, [&](const StoredAppointment& stored) {
         if (stored.record.id == id) found = stored;
+        return !found;
+    });
+    return found;
+}
+
+std::optional<StoredAppointment> FindAppointmentOn(WORD db, LONG day, const std::string& description) {
+    const HostDatabase* database = FindDatabase(db);
+    if (database == nullptr) return std::nullopt;
+    std::optional<StoredAppointment> found;
+    ForEachLive(*database, [&](const StoredAppointment& stored) {
+        const char* text = stored.record.description;
+        if (stored.record.date == day && std::string(text, strnlen(text, sizeof stored.record.description)) == description)
+            found = stored;
         return !found;
     });
     return found;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "host/host_records.h"
 
@@ -15,6 +16,8 @@ struct StoredAppointment {
 
 // The live appointment with the id.
 std::optional<StoredAppointment> FindAppointment(WORD db, LONG id);
+// The first live appointment of the day whose description is the text.
+std::optional<StoredAppointment> FindAppointmentOn(WORD db, LONG day, const std::string& description);
 // True when the database refuses overlaps and the record overlaps a live appointment of its day
 // other than the one with ignoredId.
 bool OverlapRefused(WORD db, const TAGAPPOINTSTRUCT& record, LONG ignoredId);
