@@ -3,6 +3,7 @@
 set -euo pipefail
 packages=(cmake ninja-build g++ pkg-config googletest libgtest-dev libgmock-dev libbenchmark-dev
           libpng-dev libfreetype-dev fonts-dejavu-core libssl-dev libdb5.3-dev libsqlite3-dev libgmime-3.0-dev
+          libcairo2-dev poppler-utils
           clang libclang-rt-14-dev libx11-dev libxtst-dev xvfb)
 missing=()
 for p in "${packages[@]}"; do

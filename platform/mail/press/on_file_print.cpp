@@ -1,0 +1,49 @@
+// OnFilePrint: the text file laid out on pages and written as a PDF into the print folder.
+#include <unistd.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "host/press.h"
+#include "page_layout.h"
+#include "pdf_pages.h"
+#include "print_folder.h"
+#include "win/files.h"
+#include "win/font_files.h"
+#include "win/paths.h"
+
+namespace {
+
+constexpr const char* kPrintFace = "Courier New";
+
+// The file's text up to its first NUL byte; false when it cannot be read.
+bool ReadText(const std::string& path, std::string* text) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) return false;
+    std::ostringstream bytes;
+    bytes << file.rdbuf();
+    *text = bytes.str();
+    text->erase(std::min(text->find('\0'), text->size()));
+    return true;
+}
+
+}  // namespace
+
+extern "C" LONG OnFilePrint(LPCSTR kind, LPCSTR path, DWORD /*reserved*/, HWND /*parent*/) {
+    std::string text;
+    if (path == nullptr || !ReadText(layer::MapPath(path), &text)) return 1;
+    const std::string folder = press::PrintFolder();
+    if (folder.empty()) return 2;
+    const std::string kindText = kind != nullptr ? kind : "";
+    std::string pdfPath;
+    const int fd = press::CreatePrintFile(folder, kindText, &pdfPath);
+    if (fd < 0) return 2;
+    const std::string fontFile = layer::fonts::FontFileFor(kPrintFace, false);
+    std::vector<std::string> lines = press::LayOutLines(text, press::ColumnsPerLine(fontFile));
+    for (std::string& line : lines) line = layer::fonts::Utf8Of(line);
+    const bool written = press::WritePdfPages(fd, lines, fontFile, kindText);
+    const bool closed = close(fd) == 0;
+    if (written && closed) return 0;
+    unlink(pdfPath.c_str());
+    return 3;
+}
