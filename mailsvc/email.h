@@ -129,3 +129,9 @@ EMAIL_EXPORT BOOL WINAPI FORWARDEMLMESSAGE(EmlEnumRef* ref, HWND parent);
 EMAIL_EXPORT BOOL WINAPI SAVEEMLMESSAGE(EmlEnumRef* ref, HWND parent);
 // 20: the window procedure of the Read Message dialog's bitmap buttons.
 EMAIL_EXPORT LRESULT WINAPI BUTTONCONTROLSUBCLASSPROC(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+// --- Printing -----------------------------------------------------------------------------------
+// 50: prints the message with the print library PRESS.DLL: 1 when the print was handed to it, the
+// load's error code (32 or less) without the library, 0 for a null ref or an unreadable message,
+// -1 when the temporary file could not be made.
+EMAIL_EXPORT SHORT WINAPI ONPRINTMAILMSG(HWND parent, EmlEnumRef* ref);

@@ -15,4 +15,6 @@ LAYER_ORDINAL_TABLE(email, {1, "LOGINSERVICES"}, {2, "LOGOUTSERVICES"}, {3, "SET
                     {34, "LOGOFFEMLSCHEDULE"},
                     // Reading.
                     {10, "DISPLAYEMLMESSAGE"}, {17, "SAVEEMLMESSAGE"}, {20, "BUTTONCONTROLSUBCLASSPROC"},
-                    {22, "FORWARDEMLMESSAGE"}, {23, "REPLYEMLMESSAGE"});
+                    {22, "FORWARDEMLMESSAGE"}, {23, "REPLYEMLMESSAGE"},
+                    // Printing.
+                    {50, "ONPRINTMAILMSG"});

@@ -53,3 +53,19 @@ std::string SavedMessageText(const MapiMessage& message) {
     }
     return text + "\r\n" + OrEmpty(message.lpszNoteText);
 }
+
+std::string PrintedMessageText(const MapiMessage& message) {
+    std::string text = "From:   \t\t";
+    if (message.lpOriginator != nullptr) text += OrEmpty(message.lpOriginator->lpszName);
+    text += "\nTo:    \t\t" + JoinRecipientNames(message, true, "; ") + "\n";
+    const std::string others = JoinRecipientNames(message, false, "; ");
+    bool anyOther = false;
+    for (ULONG i = 0; message.lpRecips != nullptr && i < message.nRecipCount; ++i) {
+        anyOther = anyOther || message.lpRecips[i].ulRecipClass != MAPI_TO;
+    }
+    if (anyOther) text += "Cc:    \t\t" + others + "\n";
+    text += "Subject:\t\t" + std::string(OrEmpty(message.lpszSubject)) + "\n";
+    text += "Date:  \t\t" + MessageDateText(message) + "\n\n\n";
+    text += OrEmpty(message.lpszNoteText);
+    return text + std::string(1, '\0');
+}

@@ -18,6 +18,10 @@ std::string QuotedMessage(const MapiMessage& message);
 // What Save writes: From, Subject, Date and File Attachments lines ("\r\n"), a blank line, the text.
 std::string SavedMessageText(const MapiMessage& message);
 
+// What printing hands the print library: From, To, Cc (only when there are other recipients),
+// Subject and Date lines ending in "\n", two blank lines, the text, and one NUL byte.
+std::string PrintedMessageText(const MapiMessage& message);
+
 // The date text of the message, "" without a date.
 std::string MessageDateText(const MapiMessage& message);
 

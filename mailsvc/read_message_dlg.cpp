@@ -35,6 +35,7 @@ BEGIN_MESSAGE_MAP(CReadMessageDlg, CDialog)
     ON_BN_CLICKED(IDC_READ_REPLY, OnReply)
     ON_BN_CLICKED(IDC_READ_FORWARD, OnForward)
     ON_BN_CLICKED(IDC_READ_SAVE, OnSave)
+    ON_BN_CLICKED(IDC_READ_PRINT, OnPrint)
     ON_BN_CLICKED(IDC_READ_PREV, OnPrev)
     ON_BN_CLICKED(IDC_READ_NEXT, OnNext)
     ON_BN_CLICKED(IDC_READ_DELETE, OnDelete)
@@ -175,6 +176,11 @@ void CReadMessageDlg::OnForward() {
 void CReadMessageDlg::OnSave() {
     SaveModifiedText();
     SAVEEMLMESSAGE(&m_ref, m_hWnd);
+}
+
+void CReadMessageDlg::OnPrint() {
+    SaveModifiedText();
+    ONPRINTMAILMSG(m_hWnd, &m_ref);
 }
 
 void CReadMessageDlg::OnPrev() {

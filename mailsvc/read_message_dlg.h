@@ -29,6 +29,7 @@ protected:
     void OnReply();
     void OnForward();
     void OnSave();
+    void OnPrint();
     void OnPrev();
     void OnNext();
     void OnDelete();

@@ -24,7 +24,8 @@ constexpr Export kExports[] = {{1, "LOGINSERVICES"},     {2, "LOGOUTSERVICES"}, 
                                {30, "SAVEEMLAPPT"},      {31, "SENDEMLAPPT"},       {32, "SENDEMLMEETING"},
                                {33, "LOGONEMLSCHEDULE"}, {34, "LOGOFFEMLSCHEDULE"},
                                {10, "DISPLAYEMLMESSAGE"}, {17, "SAVEEMLMESSAGE"},  {20, "BUTTONCONTROLSUBCLASSPROC"},
-                               {22, "FORWARDEMLMESSAGE"}, {23, "REPLYEMLMESSAGE"},  {29, "RESPONDSPLUSAPPT"}};
+                               {22, "FORWARDEMLMESSAGE"}, {23, "REPLYEMLMESSAGE"},  {29, "RESPONDSPLUSAPPT"},
+                               {50, "ONPRINTMAILMSG"}};
 
 TEST(EmailLibrary, EveryExportIsBoundByNameAndByOrdinal) {
     // Loaded in a child, so that this process keeps only its own copy of the library's state.
