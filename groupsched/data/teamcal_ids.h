@@ -28,6 +28,7 @@ constexpr int IDD_NOTES = 137;              // "Notes"
 constexpr int IDD_CREATE_GROUP_APPOINTMENT = 112;  // "Create Group Appointment"
 constexpr int IDD_FIND_TIME = 131;                 // "Find Time"
 constexpr int IDD_REMOTE_USER = 159;               // "Remote User"
+constexpr int IDD_EDIT_GROUP_APPOINTMENT = 145;    // "Edit Group Appointment"
 constexpr WORD IDD_APPOINTMENT_INFO = 111;         // the grid's appointment pop-up
 constexpr WORD IDD_MEMBER_PASSWORD = 128;          // the schedule view's "Password"
 constexpr WORD IDD_PREFERENCES = 129;              // "Group Scheduling Preferences"
@@ -224,6 +225,7 @@ constexpr UINT IDS_NO_TIMER = 13;
 constexpr UINT IDS_NO_DESCRIPTION = 14;
 constexpr UINT IDS_NO_INVITEES = 15;
 constexpr UINT IDS_MODULE_TITLE = 18;  // "Group Scheduling"
+constexpr UINT IDS_CONFIRM_CHANGES = 21;
 constexpr UINT IDS_MODULE_NAME = 19;   // "TEAMCAL"
 constexpr UINT IDS_DEFAULT_STATEMENT = 31;
 constexpr UINT IDS_NAME_NOT_FOUND = 34;
@@ -314,3 +316,6 @@ inline constexpr const char kMemberColumnTitle[] = "Member";
 constexpr int kInviteeBitmapSize = 10;
 inline constexpr char kAddText[] = "&Add";
 inline constexpr char kRemoveText[] = "&Remove";
+namespace teamcal {
+inline constexpr const char kConfirmChangesCaption[] = "Confirm Changes";
+}  // namespace teamcal

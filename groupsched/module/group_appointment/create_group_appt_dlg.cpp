@@ -9,15 +9,14 @@
 #include "groupsched/core/slot_texts.h"
 #include "groupsched/data/connection/connection_texts.h"
 #include "groupsched/data/settings/integer_setting.h"
-#include "groupsched/data/settings/site_path.h"
 #include "groupsched/data/settings/workgroup_names.h"
 #include "groupsched/data/site/site_lock.h"
 #include "groupsched/data/state/host_handles.h"
 #include "groupsched/data/state/module_state.h"
 #include "groupsched/data/teamcal_ids.h"
-#include "groupsched/data/workgroups/member_list.h"
 #include "groupsched/module/group_appointment/find_time_button.h"
 #include "groupsched/module/group_appointment/group_appointment_resources.h"
+#include "groupsched/module/group_appointment/workgroup_member_names.h"
 #include "groupsched/module/schedule_view/workgroup_list_box.h"
 #include "groupsched/requests/global_block_copy.h"
 #include "groupsched/requests/notes_dlg.h"
@@ -107,22 +106,8 @@ BOOL CCreateGroupApptDlg::OnInitDialog() {
 void CCreateGroupApptDlg::OnWorkgroupSelected() { FillMemberList(); }
 
 void CCreateGroupApptDlg::FillMemberList() {
-    CWaitCursor wait;
     CListBox* members = Members();
-    members->ResetContent();
-    const int workgroup = GetDlgItemAs<CComboBox>(IDC_GROUP_WORKGROUPS)->GetCurSel();
-    char sitePath[kSitePathSize] = {};
-    char name[kNameBufferSize] = {};
-    GetWorkgroupSetting(workgroup, sitePath, sizeof sitePath, name, sizeof name);
-    {
-        CWGMEMBERLIST list(sitePath, TRUE);
-        char member[kNameBufferSize] = {};
-        for (BOOL found = list.GETFIRSTWORKGROUPMEMBERNAME(name, member); found;
-             found = list.GETNEXTWORKGROUPMEMBERNAME(name, member)) {
-            members->AddString(member);
-        }
-    }
-    if (members->GetCount() == 0) {
+    if (!FillWorkgroupMemberNames(*members, GetDlgItemAs<CComboBox>(IDC_GROUP_WORKGROUPS)->GetCurSel())) {
         m_closeAtOnce = TRUE;
         return;
     }

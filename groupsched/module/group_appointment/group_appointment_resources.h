@@ -1,4 +1,4 @@
-// The Create Group Appointment template, its message strings and the invitee list's pictures,
+// The Create and Edit Group Appointment templates, its message strings and the invitee list's pictures,
 // filed under the instance of the module they are built into. The dialog names this when it is
 // made, which links them in wherever it is used.
 #pragma once

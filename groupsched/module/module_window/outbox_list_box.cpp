@@ -11,6 +11,7 @@
 #include "groupsched/data/state/module_state.h"
 #include "groupsched/data/state/network_timer.h"
 #include "groupsched/data/teamcal_ids.h"
+#include "groupsched/module/group_appointment/edit_group_appt_dlg.h"
 #include "groupsched/module/module_window/outbox_columns.h"
 #include "groupsched/module/module_window/outbox_texts.h"
 #include "groupsched/module/module_window/schedule_view_focus.h"
@@ -102,9 +103,28 @@ bool COutboxListBox::AvailableOnline() const {
     return false;
 }
 
-// The Edit Group Appointment dialog that reissues the request is not part of the module yet:
-// only the offline refusal applies.
-void COutboxListBox::EditRequest() { AvailableOnline(); }
+// The dialog is made under the site lock and run without it (it takes its own to send); after
+// OK the module window updates and the outbox shows the request as it now stands.
+void COutboxListBox::EditRequest() {
+    if (!AvailableOnline()) return;
+    const WGREQUEST* selected = Request(GetCurSel());
+    if (!selected) return;
+    if (!BEGINSITELOCK(TRUE, TRUE, teamcal::kEditRequestOperation, nullptr)) return;
+    const BOOL timerWasRunning = teamcal::StopNetworkTimer();
+    WGREQUEST request(selected);
+    CEditGroupApptDlg dialog(&request, m_workgroupList, this);
+    ENDSITELOCK();
+    if (dialog.DoModal() == IDOK) {
+        MSG waiting;
+        while (::PeekMessage(&waiting, HWND(), 0, 0, PM_REMOVE)) {
+            ::TranslateMessage(&waiting);
+            ::DispatchMessage(&waiting);
+        }
+        if (teamcal::HasModuleWindow()) ::PostMessage(teamcal::ModuleWindow(), UM_NETWORKUPDATE, 0, 0);
+        ReloadOutbox();
+    }
+    if (timerWasRunning) teamcal::StartNetworkTimer();
+}
 
 void COutboxListBox::DeleteRequest() {
     if (!AvailableOnline()) return;

@@ -146,20 +146,25 @@ inline void AddToOutbox(SiteUser& maker, const WGREQUEST& request) {
     ASSERT_EQ(outbox->AddRecord(&recordNumber, &request, key), ACCESS_OK);
 }
 
-// The request numbers of the active user's outbox list, in key order.
-inline std::vector<LONG> OutboxNumbers() {
-    std::vector<LONG> numbers;
+// The requests of the active user's outbox list, in key order.
+inline std::vector<WGREQUEST> OutboxRequests() {
+    std::vector<WGREQUEST> requests;
     std::unique_ptr<CIndexedDataFile> outbox(OpenOutboxList());
-    if (!outbox) return numbers;
+    if (!outbox) return requests;
     char key[kOutboxKeyLength + 1] = {};
     LONG recordNumber = 0;
     for (int result = access_find_key_at_or_after(outbox->KeyHandle(), &recordNumber, key); result == ACCESS_OK;
          result = access_next_key(outbox->KeyHandle(), &recordNumber, key)) {
         WGREQUEST sent;
-        if (access_read_record(outbox->DataHandle(), recordNumber, &sent) == ACCESS_OK) {
-            numbers.push_back(LONG{sent.appointment.requestNumber});
-        }
+        if (access_read_record(outbox->DataHandle(), recordNumber, &sent) == ACCESS_OK) requests.push_back(sent);
     }
+    return requests;
+}
+
+// The request numbers of the active user's outbox list, in key order.
+inline std::vector<LONG> OutboxNumbers() {
+    std::vector<LONG> numbers;
+    for (const WGREQUEST& sent : OutboxRequests()) numbers.push_back(LONG{sent.appointment.requestNumber});
     return numbers;
 }
 

@@ -227,6 +227,44 @@ TEST_F(OutboxPane, OfflineDeleteAndEditAreRefused) {
     });
 }
 
+// Online, Enter on a line opens Edit Group Appointment for its request: after Yes the change is
+// sent, the line shows the new time and a network update follows; a double-click opens it too,
+// and its Cancel sends nothing and asks for no update.
+TEST_F(OutboxPane, EnterAndDoubleClickEditTheSelectedRequest) {
+    Send(31, testsupport::kMorning, "Budget review");
+    InChild([&] {
+        TestHost host(SettingsFile(), Database());
+        HWND window = OpenWindow(host);
+        HWND list = OutboxList(window);
+        ASSERT_EQ(LineNumbers(list), std::vector<LONG>{31});
+        SetFocus(list);
+        SendMessage(list, LB_SETCURSEL, 0, 0);
+        script::ExpectDialog(IDD_EDIT_GROUP_APPOINTMENT)
+            .Inspect("the selected request",
+                     [](HWND dialog) {
+                         char text[64] = {};
+                         GetDlgItemText(dialog, IDC_GROUP_DESCRIPTION, text, sizeof text);
+                         EXPECT_STREQ(text, "Budget review");
+                     })
+            .Then(script::DropDownPick(IDC_GROUP_START_TIME, "Noon"))
+            .Click(IDOK);
+        script::ExpectBox("Save the changes and issue a new request to notify the user(s)?").Then(script::Answer(IDYES));
+        SendMessage(list, WM_KEYDOWN, VK_RETURN, 0);
+        EXPECT_SCRIPT_DONE();
+        ASSERT_EQ(Lines(list).size(), 1u);
+        EXPECT_EQ(+Lines(list)[0]->appointment.startSlot, testsupport::kNoon);
+        EXPECT_EQ(InviteeActions(31), std::vector<SHORT>{kActionChange});
+        MSG msg;
+        EXPECT_TRUE(PeekMessage(&msg, window, UM_NETWORKUPDATE, UM_NETWORKUPDATE, PM_REMOVE));
+
+        script::ExpectDialog(IDD_EDIT_GROUP_APPOINTMENT).Click(IDCANCEL);
+        SendMessage(list, LB_SETCURSEL, 0, 0);
+        SendMessage(list, WM_LBUTTONDBLCLK, 0, MAKELPARAM(5, 5));
+        EXPECT_SCRIPT_DONE();
+        EXPECT_FALSE(PeekMessage(&msg, window, UM_NETWORKUPDATE, UM_NETWORKUPDATE, PM_NOREMOVE));
+    });
+}
+
 // Delete Appointment is offered while the outbox list has a selected line.
 TEST_F(OutboxPane, DeleteAppointmentIsEnabledWhileASentRequestIsSelected) {
     Send(22, testsupport::kMorning, "Budget review");

@@ -1,0 +1,204 @@
+// The Edit Group Appointment dialog: the sent request and its invitees as loaded from the site,
+// the picking of members in and out, attendance, notes, Find Time, and OK, which asks before it
+// sends the change under the site lock.
+#include "groupsched/module/group_appointment/edit_group_appt_dlg.h"
+
+#include <string>
+
+#include "afx/message_map.h"
+#include "groupsched/core/date_controls.h"
+#include "groupsched/core/slot_texts.h"
+#include "groupsched/data/connection/connection_texts.h"
+#include "groupsched/data/records/fixed_text.h"
+#include "groupsched/data/site/site_lock.h"
+#include "groupsched/data/teamcal_ids.h"
+#include "groupsched/module/group_appointment/find_time_button.h"
+#include "groupsched/module/group_appointment/group_appointment_resources.h"
+#include "groupsched/module/group_appointment/workgroup_member_names.h"
+#include "groupsched/requests/global_block_copy.h"
+#include "groupsched/requests/load_request_invitees.h"
+#include "groupsched/requests/notes_dlg.h"
+#include "groupsched/requests/send_request.h"
+#include "host/host_controls.h"
+
+namespace {
+
+constexpr int kDescriptionLimit = 30;
+constexpr WPARAM kLongestLength = 96;
+constexpr char kSaveRequestOperation[] = "save request";
+
+}  // namespace
+
+BEGIN_MESSAGE_MAP(CEditGroupApptDlg, CTeamcalDialog)
+    ON_CBN_SELCHANGE(IDC_GROUP_WORKGROUPS, OnWorkgroupSelected)
+    ON_LBN_SETFOCUS(IDC_GROUP_MEMBERS, OnMembersFocused)
+    ON_LBN_SETFOCUS(IDC_GROUP_INVITED, OnInvitedFocused)
+    ON_LBN_DBLCLK(IDC_GROUP_MEMBERS, AddSelectedMembers)
+    ON_LBN_DBLCLK(IDC_GROUP_INVITED, RemoveSelectedInvitee)
+    ON_LBN_SELCHANGE(IDC_GROUP_INVITED, OnInvitedSelected)
+    ON_BN_CLICKED(IDC_GROUP_ADD_REMOVE, OnAddOrRemove)
+    ON_BN_CLICKED(IDC_GROUP_MANDATORY, OnAttendance)
+    ON_BN_CLICKED(IDC_GROUP_OPTIONAL, OnAttendance)
+    ON_BN_CLICKED(IDC_GROUP_NOTES, OnNotes)
+    ON_BN_CLICKED(IDC_GROUP_FIND_TIME, OnFindTime)
+END_MESSAGE_MAP()
+
+CEditGroupApptDlg::CEditGroupApptDlg(WGREQUEST* request, void* creator, CWnd* parent)
+    : CTeamcalDialog(IDD_EDIT_GROUP_APPOINTMENT, parent, kNotesHelpContext), m_draft(request, creator) {
+    GroupAppointmentResources();
+}
+
+CListBox* CEditGroupApptDlg::Members() const { return GetDlgItemAs<CListBox>(IDC_GROUP_MEMBERS); }
+
+SInvitee* CEditGroupApptDlg::InviteeAt(int line) const {
+    const CPtrArray& invitees = *m_draft.Invitees();
+    if (line < 0 || line >= invitees.GetSize()) return nullptr;
+    return CRequestDraft::InviteeAt(invitees, line);
+}
+
+BOOL CEditGroupApptDlg::OnInitDialog() {
+    CDialog::OnInitDialog();
+    CenterWindow();
+    {
+        CWaitCursor wait;
+        const WGREQUEST& request = *m_draft.Request();
+        SendDlgItemMessage(IDC_GROUP_DESCRIPTION, EM_LIMITTEXT, kDescriptionLimit);
+        SetItemText(IDC_GROUP_DESCRIPTION, FieldText(request.appointment.description).substr(0, kDescriptionLimit));
+        SetDateControl(request.appointment.date, GetDlgItem(IDC_GROUP_DATE)->m_hWnd);
+        CComboBox* times = GetDlgItemAs<CComboBox>(IDC_GROUP_START_TIME);
+        for (int slot = 0; slot < kStartTimeItems; ++slot) {
+            char item[kSlotTextSize];
+            times->AddString(FormatStartTimeItem(slot, item));
+        }
+        times->SetCurSel(request.appointment.startSlot);
+        CheckRadioButton(IDC_GROUP_MANDATORY, IDC_GROUP_OPTIONAL, IDC_GROUP_MANDATORY);
+        SendDlgItemMessage(IDC_GROUP_LENGTH, DURM_SETMAXIMUM, kLongestLength);
+        SendDlgItemMessage(IDC_GROUP_LENGTH, DURM_SETVALUE, static_cast<WPARAM>(request.appointment.length));
+
+        m_invited.SubclassDlgItem(IDC_GROUP_INVITED, this);
+        m_invited.SetItemHeight(0, static_cast<UINT>(m_invited.LineHeight()));
+        CheckDlgButton(IDC_GROUP_INCLUDE_LIST, 0);
+        // Remote users are reached by mail, which this module cannot send yet.
+        GetDlgItem(IDC_GROUP_REMOTE_USERS)->EnableWindow(FALSE);
+
+        CComboBox* workgroups = GetDlgItemAs<CComboBox>(IDC_GROUP_WORKGROUPS);
+        LoadRequestInvitees(workgroups, &m_invited, &m_draft);
+        GetDlgItem(IDC_GROUP_FIND_TIME)->EnableWindow(m_invited.GetCount() > 0);
+        if (workgroups->GetCount() > 0) {
+            workgroups->SetCurSel(0);
+            FillMemberList();
+        }
+    }
+    if (m_closeAtOnce) PostMessage(WM_CLOSE);
+    return TRUE;
+}
+
+void CEditGroupApptDlg::OnWorkgroupSelected() { FillMemberList(); }
+
+void CEditGroupApptDlg::FillMemberList() {
+    if (!FillWorkgroupMemberNames(*Members(), GetDlgItemAs<CComboBox>(IDC_GROUP_WORKGROUPS)->GetCurSel()))
+        m_closeAtOnce = TRUE;
+}
+
+void CEditGroupApptDlg::OnMembersFocused() { SetDlgItemText(IDC_GROUP_ADD_REMOVE, kAddText); }
+void CEditGroupApptDlg::OnInvitedFocused() { SetDlgItemText(IDC_GROUP_ADD_REMOVE, kRemoveText); }
+
+void CEditGroupApptDlg::OnAddOrRemove() {
+    CString text;
+    GetDlgItemText(IDC_GROUP_ADD_REMOVE, text);
+    if (text == kRemoveText)
+        RemoveSelectedInvitee();
+    else
+        AddSelectedMembers();
+}
+
+// Each selected member not yet invited is appended, as a new invitee.
+void CEditGroupApptDlg::AddSelectedMembers() {
+    CWaitCursor wait;
+    CListBox* members = Members();
+    const SHORT workgroup = static_cast<SHORT>(GetDlgItemAs<CComboBox>(IDC_GROUP_WORKGROUPS)->GetCurSel());
+    for (int line = 0; line < members->GetCount(); ++line) {
+        if (members->GetSel(line) <= 0) continue;
+        CString name;
+        members->GetText(line, name);
+        if (m_invited.FindStringExact(-1, name) != LB_ERR) continue;
+        const int at = m_invited.AddString(name);
+        if (at < 0) continue;
+        m_invited.SetItemData(at, kStatusNew);
+        m_draft.Invitees()->InsertAt(at, new SInvitee(name, workgroup, kAttendanceMandatory, 0));
+    }
+    GetDlgItem(IDC_GROUP_FIND_TIME)->EnableWindow(TRUE);
+}
+
+// An invitee who has a request in the site is kept among the removed, to be sent a deletion.
+void CEditGroupApptDlg::RemoveSelectedInvitee() {
+    const int line = m_invited.GetCurSel();
+    SInvitee* invitee = InviteeAt(line);
+    if (!invitee) return;
+    m_invited.DeleteString(static_cast<UINT>(line));
+    m_draft.Invitees()->RemoveAt(line);
+    if (invitee->IsMember() && invitee->member.recordNumber != 0)
+        m_draft.RemovedInvitees()->Add(invitee);
+    else
+        delete invitee;
+    if (m_invited.GetCount() == 0) GetDlgItem(IDC_GROUP_FIND_TIME)->EnableWindow(FALSE);
+}
+
+void CEditGroupApptDlg::OnInvitedSelected() {
+    const SInvitee* invitee = InviteeAt(m_invited.GetCurSel());
+    if (!invitee) return;
+    CheckRadioButton(IDC_GROUP_MANDATORY, IDC_GROUP_OPTIONAL,
+                     invitee->attendance != kAttendanceMandatory ? IDC_GROUP_OPTIONAL : IDC_GROUP_MANDATORY);
+}
+
+void CEditGroupApptDlg::OnAttendance() {
+    SInvitee* invitee = InviteeAt(m_invited.GetCurSel());
+    if (!invitee) return;
+    invitee->attendance = IsDlgButtonChecked(IDC_GROUP_MANDATORY) ? kAttendanceMandatory : 1;
+}
+
+// The Notes dialog takes over the block it is given: it gets a copy, so that Cancel keeps the
+// notes the draft holds.
+void CEditGroupApptDlg::OnNotes() {
+    CNotesDlg notes(this, CopyGlobalBlock(m_draft.Notes(), m_draft.NotesLength()), m_draft.NotesLength(), FALSE);
+    if (notes.DoModal() != IDOK) return;
+    m_draft.SetNotes(notes.GetNotesCopy(), notes.GetTextLength());
+}
+
+void CEditGroupApptDlg::OnFindTime() { RunFindTime(*this, *m_draft.Invitees(), TRUE); }
+
+void CEditGroupApptDlg::OnOK() {
+    Members()->ResetContent();
+    const int answer = MessageBox(GroupAppointmentString(IDS_CONFIRM_CHANGES), teamcal::kConfirmChangesCaption,
+                                  MB_YESNOCANCEL | MB_ICONQUESTION);
+    if (answer == IDCANCEL) return;
+    if (answer == IDYES) {
+        const std::string description = ItemText(IDC_GROUP_DESCRIPTION, kDescriptionLimit);
+        if (description.empty()) {
+            MessageBox(GroupAppointmentString(IDS_NO_DESCRIPTION), teamcal::kGroupSchedulingCaption,
+                       MB_OK | MB_ICONINFORMATION);
+            return;
+        }
+        SendChange(description);
+    }
+    CDialog::OnOK();
+}
+
+void CEditGroupApptDlg::SendChange(const std::string& description) {
+    const LONG day = ReadDateControl(GetDlgItem(IDC_GROUP_DATE)->m_hWnd);
+    const auto slot = static_cast<SHORT>(GetDlgItemAs<CComboBox>(IDC_GROUP_START_TIME)->GetCurSel());
+    const auto length = static_cast<SHORT>(SendDlgItemMessage(IDC_GROUP_LENGTH, DURM_GETVALUE, 0, 0));
+    const BOOL includeList = IsDlgButtonChecked(IDC_GROUP_INCLUDE_LIST);
+    if (!BEGINSITELOCK(TRUE, TRUE, kSaveRequestOperation, nullptr)) return;
+    {
+        CWaitCursor wait;
+        CString text(description.c_str());
+        SendRequest(day, slot, length, includeList, &text, &m_draft);
+    }
+    ENDSITELOCK();
+}
+
+void CEditGroupApptDlg::OnCancel() {
+    Members()->ResetContent();
+    CDialog::OnCancel();
+}
