@@ -63,7 +63,8 @@ private:
 
 TEST_F(Compose, RecipientsAndAttachmentsGoOutInTheirOrderWithTheTrimmedText) {
     UseRecordingService({"a", "b", "c"});
-    const std::string one = MakeFile("one.txt", "1");
+    // A name longer than a short file title.
+    const std::string one = MakeFile("quarterly-review-one.txt", "1");
     const std::string two = MakeFile("two.txt", "2");
     recording().noteAtSubmission = [] {
         HWND sending = FindWindow(nullptr, "Sending Message");
@@ -81,7 +82,7 @@ TEST_F(Compose, RecipientsAndAttachmentsGoOutInTheirOrderWithTheTrimmedText) {
                      EXPECT_EQ(ListItemTexts(dialog, IDC_COMPOSE_TO_LIST), (std::vector<std::string>{"a", "b"}));
                      EXPECT_EQ(ListItemTexts(dialog, IDC_COMPOSE_CC_LIST), (std::vector<std::string>{"c"}));
                      EXPECT_EQ(ListItemTexts(dialog, IDC_COMPOSE_ATTACHMENTS),
-                               (std::vector<std::string>{"one.txt", "two.txt"}));
+                               (std::vector<std::string>{"quarterly-review-one.txt", "two.txt"}));
                  })
         .Click(IDOK);
     script::ExpectFileDialog().Type(edt1, one).Click(IDOK);
@@ -100,7 +101,7 @@ TEST_F(Compose, RecipientsAndAttachmentsGoOutInTheirOrderWithTheTrimmedText) {
                      ASSERT_NE(selected, LB_ERR);
                      SendDlgItemMessage(dialog, lst1, LB_GETTEXT, static_cast<WPARAM>(selected),
                                         reinterpret_cast<LPARAM>(text));
-                     EXPECT_STREQ(text, "one.txt");
+                     EXPECT_STREQ(text, "quarterly-review-one.txt");
                  })
         .Type(edt1, "two.txt")
         .Click(IDOK);
@@ -113,7 +114,7 @@ TEST_F(Compose, RecipientsAndAttachmentsGoOutInTheirOrderWithTheTrimmedText) {
     EXPECT_EQ(sent.subject, "Order");
     EXPECT_EQ(sent.text, "Hello  ");
     EXPECT_EQ(sent.recipients, (Recipients{{MAPI_TO, "b"}, {MAPI_TO, "a"}, {MAPI_CC, "c"}}));
-    EXPECT_EQ(sent.files, (Recipients{{5, "one.txt"}, {6, "two.txt"}}));
+    EXPECT_EQ(sent.files, (Recipients{{5, "quarterly-review-one.txt"}, {6, "two.txt"}}));
     EXPECT_EQ(sent.noted, "shown");
     EXPECT_EQ(FindWindow(nullptr, "Sending Message"), HWND()) << "the box goes with the submission";
     // Every entry resolved was given back to the service.
