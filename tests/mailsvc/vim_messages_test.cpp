@@ -2,6 +2,7 @@
 // attachment copies and their disposal, deletions under a kept reference, and the walk's end.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 
@@ -165,6 +166,26 @@ TEST_F(VimMessages, AKeptReferenceNamesItsMessageAfterOthersAreDeleted) {
     EXPECT_EQ(third->flFlags & MAPI_UNREAD, MAPI_UNREAD);
     EXPECT_TRUE(DISPOSEEMLMESSAGE(&walk[2], third));
     EXPECT_EQ(Walk().size(), 1u);
+    LOGOUTSERVICES();
+}
+
+TEST_F(VimMessages, TheUnreadFlagIsTheReferencedMessagesWhateverThePositionSays) {
+    DeliverVim(kCarl, "read one", {{mail::kTo, "ben"}});
+    DeliverVim(kCarl, "unread one", {{mail::kTo, "ben"}});
+    ASSERT_TRUE(LogOnVim(kVimBen));
+    std::vector<EmlEnumRef> walk = Walk();
+    ASSERT_EQ(walk.size(), 2u);
+    MapiMessage* first = READEMLMESSAGE(&walk[0], 0);
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(DISPOSEEMLMESSAGE(&walk[0], first));
+    // The second message's reference with the first one's position.
+    EmlEnumRef mixed = walk[1];
+    std::memcpy(mixed.position, walk[0].position, sizeof(VimKey));
+    MapiMessage* second = READEMLMESSAGE(&mixed, MAPI_PEEK);
+    ASSERT_NE(second, nullptr);
+    EXPECT_STREQ(second->lpszSubject, "unread one");
+    EXPECT_EQ(second->flFlags & MAPI_UNREAD, MAPI_UNREAD);
+    EXPECT_TRUE(DISPOSEEMLMESSAGE(&mixed, second));
     LOGOUTSERVICES();
 }
 
