@@ -64,4 +64,37 @@ TEST_F(TwoServices, EachServicesMessageArrivesOnceWholeAndOneWalkListsBoth) {
     LOGOUTSERVICES();
 }
 
+TEST_F(TwoServices, ANameCheckedAndSentThroughTheExportsArrivesByCcMail) {
+    const std::string sent = ChildProcess([&] {
+        SETLOGINPARAMS(kMapiServiceId, "", "", 0);
+        if (!LogOnVim(kCarl)) return std::string("Carl's log-in failed");
+        MapiRecipDesc* ben = nullptr;
+        const SHORT service = CHECKNAME("Ben", HWND(), &ben);
+        if (service != kVimServiceId || ben == nullptr) return std::string("Ben's name was not checked by cc:Mail");
+        const std::string name = ben->lpszName;
+        ben->ulRecipClass = MAPI_TO;
+        const BOOL done = SENDMESSAGETO(ben, 1, service, "Checked", "By name", 0, nullptr, nullptr, nullptr, FALSE,
+                                        nullptr, HWND());
+        const BOOL freed = DISPOSERECIPIENT(service, ben, 1);
+        LOGOUTSERVICES();
+        if (name != "Ben Brooks") return "the name checked was " + name;
+        return done && freed ? std::string() : std::string("not sent or not freed");
+    }).Wait();
+    ASSERT_EQ(sent, "");
+    SETLOGINPARAMS(kMapiServiceId, "", "", 0);
+    ASSERT_TRUE(LogOnVim(kVimBen));
+    EmlEnumRef ref;
+    RESETENUMREF(&ref);
+    ASSERT_TRUE(ENUMEMLMESSAGES(nullptr, 0, &ref));
+    EXPECT_EQ(ref.serviceId, kVimServiceId);
+    MapiMessage* message = READEMLMESSAGE(&ref, 0);
+    ASSERT_NE(message, nullptr);
+    EXPECT_STREQ(message->lpszSubject, "Checked");
+    EXPECT_STREQ(message->lpszNoteText, "By name");
+    EXPECT_STREQ(message->lpOriginator->lpszName, "Carl Cooper");
+    EXPECT_TRUE(DISPOSEEMLMESSAGE(&ref, message));
+    EXPECT_FALSE(ENUMEMLMESSAGES(nullptr, 0, &ref));
+    LOGOUTSERVICES();
+}
+
 }  // namespace
