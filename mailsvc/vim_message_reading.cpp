@@ -7,6 +7,7 @@
 
 #include "mailsvc/attachment_copies.h"
 #include "mailsvc/recipient_entries.h"
+#include "mailsvc/vim_enum_ref.h"
 #include "mailsvc/vim_service.h"
 
 namespace {
@@ -15,8 +16,6 @@ constexpr std::size_t kDateTextSize = 20;
 constexpr ULONG kRecipientClasses[][2] = {{VIM_TO, MAPI_TO}, {VIM_CC, MAPI_CC}, {VIM_BCC, MAPI_BCC}};
 
 std::string FieldText(const char* field, std::size_t size) { return std::string(field, strnlen(field, size)); }
-
-VimKey* ReferenceOf(EmlEnumRef* ref) { return reinterpret_cast<VimKey*>(ref->position + sizeof(VimKey)); }
 
 }  // namespace
 

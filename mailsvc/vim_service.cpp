@@ -5,6 +5,7 @@
 
 #include "mailsvc/email_ids.h"
 #include "mailsvc/recipient_entries.h"
+#include "mailsvc/vim_enum_ref.h"
 #include "mailsvc/vim_login_dlg.h"
 
 IMPLEMENT_DYNAMIC(CVimService, CMailService)
@@ -23,10 +24,6 @@ void Bind(HINSTANCE library, LPCSTR name, Proc& proc) {
 bool AsksForLogInData(VIMSTATUS status) {
     return status == VIM_E_NO_POST_OFFICE || status == VIM_E_UNKNOWN_USER || status == VIM_E_WRONG_PASSWORD;
 }
-
-// The message position and the message reference kept in an enumeration reference.
-VimKey* PositionOf(EmlEnumRef* ref) { return reinterpret_cast<VimKey*>(ref->position); }
-VimKey* ReferenceOf(EmlEnumRef* ref) { return reinterpret_cast<VimKey*>(ref->position + sizeof(VimKey)); }
 
 }  // namespace
 
