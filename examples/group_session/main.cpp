@@ -2,6 +2,7 @@
 // holds afterwards. Its command line and exit codes are those kGroupSiteSetup tells
 // (group_site_setup --help).
 #include <cstdio>
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "groupsched/core/day_numbers.h"
 #include "schedule_report.h"
 #include "session_homes.h"
+#include "session_mail.h"
 
 namespace {
 
@@ -16,6 +18,8 @@ constexpr cmdline::Program kGroupSiteSetup{
     "group_site_setup",
     "usage: group_site_setup homes SESSION_DIR\n"
     "       group_site_setup schedule --home HOME --date YYYY-MM-DD\n"
+    "       group_site_setup mail-login --home HOME --mailbox MAILBOX\n"
+    "       group_site_setup mailbox --postoffice DIR --mailbox MAILBOX\n"
     "       group_site_setup --help | --version\n",
     "group_site_setup prepares the users of the main job's several-user session\n"
     "(examples/group_session/run_session.sh) and reports on them afterwards.\n"
@@ -28,6 +32,13 @@ constexpr cmdline::Program kGroupSiteSetup{
     "  schedule --home HOME --date YYYY-MM-DD\n"
     "                      print the appointments of that day in the user's organiser database, with\n"
     "                      their notes (exit 1 when there is none)\n"
+    "  mail-login --home HOME --mailbox MAILBOX\n"
+    "                      save the user's log-in to Microsoft Mail (the post office the mail library\n"
+    "                      serves) in HOME/modules/email.ini, logged on when his modules start; the\n"
+    "                      first line of standard input is the password (nothing of it is printed)\n"
+    "  mailbox --postoffice DIR --mailbox MAILBOX\n"
+    "                      print every message of the user's mailbox field by field, with a meeting\n"
+    "                      request's appointment (exit 1 when there is none)\n"
     "Options:\n"
     "  --help              show this help and exit\n"
     "  --version           show the version and exit\n"
@@ -36,7 +47,8 @@ constexpr cmdline::Program kGroupSiteSetup{
     "settings, mode 0600), HOME/database/ (his appointments) and HOME/modules/ (the modules' own\n"
     "files). A site is a directory of group scheduling files shared by the members of its\n"
     "workgroups. homes writes only inside SESSION_DIR: the two homes, and the users' member records\n"
-    "in SESSION_DIR/site; schedule writes nothing.\n"
+    "in SESSION_DIR/site; mail-login writes only HOME/modules/email.ini and its key file (mode\n"
+    "0600); schedule and mailbox write nothing.\n"
     "\n"
     "Exit codes: 0 done; 1 a step failed; 2 a wrong command line.\n"};
 
@@ -69,6 +81,36 @@ int Schedule(const std::vector<std::string>& args) {
     return ReportSchedule(home, day) ? 0 : 1;
 }
 
+int MailLogin(const std::vector<std::string>& args) {
+    std::string home, mailbox;
+    using cmdline::Option;
+    if (auto exit = cmdline::ReadOptions(kGroupSiteSetup, args,
+                                         {Option::Value("--home", &home), Option::Value("--mailbox", &mailbox)}, nullptr))
+        return *exit;
+    if (home.empty() || mailbox.empty()) return cmdline::WrongUsage(kGroupSiteSetup, "mail-login needs --home and --mailbox");
+    std::string password;
+    if (!std::getline(std::cin, password) || password.empty()) {
+        std::fprintf(stderr, "group_site_setup: no password on standard input\n");
+        return 1;
+    }
+    const bool saved = SaveMailLogin(home, mailbox, password);
+    password.assign(password.size(), '\0');
+    std::printf(saved ? "mail log-in of %s saved\n" : "mail log-in of %s not saved\n", mailbox.c_str());
+    return saved ? 0 : 1;
+}
+
+int Mailbox(const std::vector<std::string>& args) {
+    std::string postOffice, mailbox;
+    using cmdline::Option;
+    if (auto exit = cmdline::ReadOptions(
+            kGroupSiteSetup, args, {Option::Value("--postoffice", &postOffice), Option::Value("--mailbox", &mailbox)},
+            nullptr))
+        return *exit;
+    if (postOffice.empty() || mailbox.empty())
+        return cmdline::WrongUsage(kGroupSiteSetup, "mailbox needs --postoffice and --mailbox");
+    return ReportMailbox(postOffice, mailbox) ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -79,5 +121,7 @@ int main(int argc, char** argv) {
     const std::vector<std::string> args(rest.begin() + 1, rest.end());
     if (rest[0] == "homes") return Homes(args);
     if (rest[0] == "schedule") return Schedule(args);
+    if (rest[0] == "mail-login") return MailLogin(args);
+    if (rest[0] == "mailbox") return Mailbox(args);
     return cmdline::WrongUsage(kGroupSiteSetup, "unknown command " + rest[0]);
 }

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The several-user session: the administrator's CREWDESK session (admin.txt) making a fresh site
-# with Ann Lee and Bob Marsh under OUT/session; their corvan homes on it; Ann's corvan session, in
-# which she connects to Bob's schedule and sends him "Review" through Create Group Appointment;
-# and Bob's corvan session, whose poll finds the request, enters it into his schedule and shows
-# "Group Appointment Added". Each process is its own crewdesk, corvan or group_site_setup run;
+# with Ann Lee and Bob Marsh under OUT/session; their corvan homes on it; a post office where Ann
+# and Carol Cole, who is not on the site, have mailboxes; Ann's corvan session, in which she
+# connects to Bob's schedule and sends "Review" through Create Group Appointment to him and, as a
+# remote user, to Carol; Carol's mailbox with the meeting request; and Bob's corvan session, whose
+# poll finds the request, enters it into his schedule and shows "Group Appointment Added". Each process is its own crewdesk, corvan or group_site_setup run;
 # their transcripts are appended to OUT/transcript.txt and the pictures written to OUT. Builds
 # nothing; fails when any step fails.
 #
@@ -11,8 +12,9 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 top=$(cd "$here/../.." && pwd)
-if [ $# -lt 1 ] || [ ! -x "$1/bin/crewdesk" ] || [ ! -x "$1/bin/corvan" ] || [ ! -x "$1/bin/group_site_setup" ]; then
-  echo "usage: $0 BUILD_DIR [OUT]   (BUILD_DIR must hold bin/crewdesk, bin/corvan and bin/group_site_setup)" >&2
+if [ $# -lt 1 ] || [ ! -x "$1/bin/crewdesk" ] || [ ! -x "$1/bin/corvan" ] || [ ! -x "$1/bin/group_site_setup" ] ||
+  [ ! -x "$1/bin/postoffice_admin" ]; then
+  echo "usage: $0 BUILD_DIR [OUT]   (BUILD_DIR must hold bin/crewdesk, bin/corvan, bin/group_site_setup and bin/postoffice_admin)" >&2
   exit 2
 fi
 bin=$(cd "$1/bin" && pwd)
@@ -56,7 +58,8 @@ step() {
 # corvan for one user started in the background, run in OUT so that the script's pictures land
 # there; its transcript goes to SESSION/USER.transcript until it is collected.
 start_corvan() {
-  (cd "$out" && exec "$bin/corvan" --home "$session/$1" --script "$here/$1.txt") >"$session/$1.transcript" 2>&1 &
+  (cd "$out" && CORVAN_MAPI_POSTOFFICE="$session/postoffice" exec "$bin/corvan" --home "$session/$1" \
+    --script "$here/$1.txt") >"$session/$1.transcript" 2>&1 &
 }
 # Waits for the user's corvan and appends its transcript under a heading; its exit code.
 collect_corvan() {
@@ -78,9 +81,15 @@ step "the administrator's CREWDESK, making the site" \
   bash -c 'cd "$1" && exec "$2" --script "$3"' crewdesk "$session/site" "$bin/crewdesk" "$here/admin.txt"
 mv "$session/crewdesk.png" "$out/crewdesk.png"
 step "homes" "$bin/group_site_setup" homes "$session"
+# The post office: Ann's mailbox, whose log-in her home keeps, and Carol's.
+step "the post office" bash -c 'printf "%s\n" ann-mail-1 | "$1" "$2" add ann "Ann Lee" &&
+  printf "%s\n" carol-mail-2 | "$1" "$2" add carol "Carol Cole"' post "$bin/postoffice_admin" "$session/postoffice"
+step "Ann Lee's mail log-in" bash -c 'printf "%s\n" ann-mail-1 | "$1" mail-login --home "$2" --mailbox ann' \
+  login "$bin/group_site_setup" "$session/ann"
 # Bob's organiser starts once Ann's has sent, so that his first poll finds the request.
 start_corvan ann
-collect_corvan "Ann Lee's corvan, sending \"Review\" to Bob Marsh" ann $!
+collect_corvan "Ann Lee's corvan, sending \"Review\" to Bob Marsh and Carol Cole" ann $!
+step "Carol Cole's mailbox" "$bin/group_site_setup" mailbox --postoffice "$session/postoffice" --mailbox carol
 start_corvan bob
 collect_corvan "Bob Marsh's corvan" bob $!
 step "Bob Marsh's schedule afterwards" "$bin/group_site_setup" schedule --home "$session/bob" --date "$day"
