@@ -95,6 +95,7 @@ TEST_F(RemoteUserDialog, OpensWithTheStatementAndAddUserFollowsTheName) {
                      EXPECT_FALSE(Enabled(dialog, IDC_REMOTE_REMOVE));
                      EXPECT_EQ(DefaultButton(dialog), IDCANCEL);
                  })
+        .Click(IDC_HELP_BUTTON)
         .Type(IDC_REMOTE_NAME, "Ca")
         .Inspect("a name typed", [](HWND dialog) {
             EXPECT_TRUE(Enabled(dialog, IDC_REMOTE_ADD));
@@ -106,10 +107,17 @@ TEST_F(RemoteUserDialog, OpensWithTheStatementAndAddUserFollowsTheName) {
             EXPECT_EQ(DefaultButton(dialog), IDCANCEL);
         })
         .Key(VK_RETURN);
+    layer::ClearRecording();
     CRemoteUserDlg dialog(nullptr);
     EXPECT_EQ(dialog.DoModal(), IDCANCEL) << "Enter on the default Close ends it";
     EXPECT_SCRIPT_DONE();
     EXPECT_EQ(dialog.Entries().GetSize(), 0);
+    const auto help = layer::RecordedOf("help");
+    ASSERT_EQ(help.size(), 2u);
+    EXPECT_EQ(help[0].caption, "CORVAN50.HLP");
+    EXPECT_EQ(help[0].flags, static_cast<UINT>(HELP_CONTEXT));
+    EXPECT_EQ(help[0].value, 6080);
+    EXPECT_EQ(help[1].flags, static_cast<UINT>(HELP_QUIT)) << "closing the dialog ends its help";
 }
 
 TEST_F(RemoteUserDialog, AddUserTakesANameOfNoOneOneUserOrSeveral) {
