@@ -113,6 +113,9 @@ TEST_F(CreateDialog, TheRadioButtonsShowAndSetTheSelectedInviteesAttendance) {
         };
     };
     script::ExpectDialog(IDD_CREATE_GROUP_APPOINTMENT)
+        .Click(IDC_GROUP_OPTIONAL)
+        .Then(script::SelectItemText(IDC_GROUP_INVITED, "Ann"))
+        .Inspect("without a selected line the button changed no one", shows(false))
         .Then(script::DoubleClickItem(IDC_GROUP_MEMBERS, 1))
         .Then(script::DoubleClickItem(IDC_GROUP_MEMBERS, 2))
         .Then(script::SelectItemText(IDC_GROUP_INVITED, "Bob"))
