@@ -64,11 +64,13 @@ bool MoveOutboxEntry(LONG day, SHORT startSlot, SHORT length, const CString* des
 
 }  // namespace
 
-void SendRequest(LONG day, SHORT startSlot, SHORT length, BOOL sendInviteeList, CString* description,
+BOOL SendRequest(LONG day, SHORT startSlot, SHORT length, BOOL sendInviteeList, CString* description,
                  CRequestDraft* draft) {
-    if (!draft || !draft->Request()) return;
+    if (!draft || !draft->Request()) return FALSE;
+    // Busy request files (their opener says so) send nothing and keep the outbox entry as it is.
+    if (!std::unique_ptr<CREQUESTFILES>(OpenRequestFilesForWorkgroup(0))) return FALSE;
     CancelRemovedInvitees(draft);
-    if (!MoveOutboxEntry(day, startSlot, length, description, *draft)) return;
+    if (!MoveOutboxEntry(day, startSlot, length, description, *draft)) return FALSE;
     HGLOBAL list = nullptr;
     LONG listLength = 0;
     if (sendInviteeList) BuildInviteeListText(&list, &listLength, draft);
@@ -82,4 +84,5 @@ void SendRequest(LONG day, SHORT startSlot, SHORT length, BOOL sendInviteeList, 
             SendRequestByMail(draft->Request(), invitee, draft->Notes(), draft->NotesLength(), list, listLength);
     }
     if (list) GlobalFree(list);
+    return TRUE;
 }

@@ -10,9 +10,10 @@
 // Cancels the removed invitees, then moves the user's outbox entry of the request (found by its
 // old day, slot and description and its request number) to the new day, slot, length and
 // description (an empty description keeps the old one), with action change and status new, and
-// delivers the request to every invitee. Nothing is sent when the outbox list does not open or
-// the request is not in it. Remote invitees are not mailed yet: they get nothing.
-void SendRequest(LONG day, SHORT startSlot, SHORT length, BOOL sendInviteeList, CString* description,
+// delivers the request to every invitee. Nothing is sent (FALSE) when the request files are busy,
+// the outbox list does not open or the request is not in it. Remote invitees are not mailed yet:
+// they get nothing.
+BOOL SendRequest(LONG day, SHORT startSlot, SHORT length, BOOL sendInviteeList, CString* description,
                  CRequestDraft* draft);
 
 // Stores the draft's request as the member invitee's record: replacing his old record (keeping its

@@ -18,11 +18,13 @@ namespace {
 
 constexpr int kWorkgroup = 0;
 
-void WithdrawSiteRecords(const WGREQUEST& request, bool notifyInvitees) {
+// False when the member or request files did not open (their opener has said they are busy):
+// then nothing was changed.
+bool WithdrawSiteRecords(const WGREQUEST& request, bool notifyInvitees) {
     std::unique_ptr<CWGMEMBERFILES> members(OpenMemberFilesForWorkgroup(kWorkgroup, TRUE));
-    if (!members) return;
+    if (!members) return false;
     std::unique_ptr<CREQUESTFILES> files(OpenRequestFilesForWorkgroup(kWorkgroup));
-    if (!files) return;
+    if (!files) return false;
     RequestKeyWalk walk(files->MakerIndex()->KeyHandle(), MakerKeyPrefix(request), kMakerKeyLength);
     for (bool found = walk.First(); found;) {
         WGREQUEST stored;
@@ -44,6 +46,7 @@ void WithdrawSiteRecords(const WGREQUEST& request, bool notifyInvitees) {
             found = walk.After(walk.Key(), walk.RecordNumber());
         }
     }
+    return true;
 }
 
 // Deletes the outbox entry of the request: same day, start slot, description and request number.
@@ -71,7 +74,9 @@ bool RemoveOutboxEntry(const WGREQUEST& request) {
 SHORT WithdrawRequest(const WGREQUEST* request, SHORT notifyInvitees) {
     if (!request) return 0;
     if (!BEGINSITELOCK(FALSE, FALSE, nullptr, nullptr)) return 0;
-    WithdrawSiteRecords(*request, notifyInvitees != 0);
+    const bool withdrawn = WithdrawSiteRecords(*request, notifyInvitees != 0);
     ENDSITELOCK();
-    return RemoveOutboxEntry(*request) ? 1 : 0;
+    // The entry stays while the site's records could not be reached, so that the organiser can
+    // try again.
+    return withdrawn && RemoveOutboxEntry(*request) ? 1 : 0;
 }

@@ -179,23 +179,26 @@ void CEditGroupApptDlg::OnOK() {
                        MB_OK | MB_ICONINFORMATION);
             return;
         }
-        SendChange(description);
+        // Busy request files (their opener has said so) keep the dialog for another try.
+        if (!SendChange(description)) return;
     }
     CDialog::OnOK();
 }
 
-void CEditGroupApptDlg::SendChange(const std::string& description) {
+bool CEditGroupApptDlg::SendChange(const std::string& description) {
     const LONG day = ReadDateControl(GetDlgItem(IDC_GROUP_DATE)->m_hWnd);
     const auto slot = static_cast<SHORT>(GetDlgItemAs<CComboBox>(IDC_GROUP_START_TIME)->GetCurSel());
     const auto length = static_cast<SHORT>(SendDlgItemMessage(IDC_GROUP_LENGTH, DURM_GETVALUE, 0, 0));
     const BOOL includeList = IsDlgButtonChecked(IDC_GROUP_INCLUDE_LIST);
-    if (!BEGINSITELOCK(TRUE, TRUE, kSaveRequestOperation, nullptr)) return;
+    if (!BEGINSITELOCK(TRUE, TRUE, kSaveRequestOperation, nullptr)) return true;
+    BOOL sent = FALSE;
     {
         CWaitCursor wait;
         CString text(description.c_str());
-        SendRequest(day, slot, length, includeList, &text, &m_draft);
+        sent = SendRequest(day, slot, length, includeList, &text, &m_draft);
     }
     ENDSITELOCK();
+    return sent != FALSE;
 }
 
 void CEditGroupApptDlg::OnCancel() {

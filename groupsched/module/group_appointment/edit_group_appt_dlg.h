@@ -39,8 +39,9 @@ private:
     void FillMemberList();
     void AddSelectedMembers();
     void RemoveSelectedInvitee();
-    // Under the "save request" lock: the change sent.
-    void SendChange(const std::string& description);
+    // Under the "save request" lock: the change sent. False when the request files were busy and
+    // nothing was sent; true also when the lock was not had (its box has said so).
+    bool SendChange(const std::string& description);
     SInvitee* InviteeAt(int line) const;
     CListBox* Members() const;
 

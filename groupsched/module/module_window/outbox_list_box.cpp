@@ -135,9 +135,11 @@ void COutboxListBox::DeleteRequest() {
                                                 teamcal::kConfirmDeleteCaption, MB_YESNOCANCEL | MB_ICONQUESTION);
     if (answer == IDCANCEL) return;
     if (!BEGINSITELOCK(TRUE, TRUE, teamcal::kDeleteRequestOperation, nullptr)) return;
-    WithdrawRequest(request, answer == IDYES ? TRUE : FALSE);
-    ::PostMessage(teamcal::ModuleWindow(), UM_NETWORKUPDATE, 0, 0);
-    RemoveOutboxItem(index);
+    // A withdrawal that could not reach the site's records keeps its line for another try.
+    if (WithdrawRequest(request, answer == IDYES ? TRUE : FALSE)) {
+        ::PostMessage(teamcal::ModuleWindow(), UM_NETWORKUPDATE, 0, 0);
+        RemoveOutboxItem(index);
+    }
     ENDSITELOCK();
 }
 

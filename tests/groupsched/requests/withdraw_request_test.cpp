@@ -5,8 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "byte_holder.h"
+#include "groupsched/data/filelayer/site_file_group.h"
 #include "groupsched/requests/withdraw_request.h"
 #include "process_request_fixture.h"
+#include "script_checks.h"
+#include "win/scripted_user.h"
 
 namespace {
 
@@ -67,6 +71,26 @@ TEST_F(WithdrawRequests, WithoutNoticeEveryInviteesRecordGoesWithItsMemosAndKeys
         EXPECT_TRUE(InviteeKeys(site_.Site()).empty());
         EXPECT_TRUE(MakerKeys(site_.Site()).empty());
     }
+}
+
+// Another process holds the request files' lock: with or without notice the withdrawal says the
+// files are busy, changes no record and keeps the outbox entry for another try.
+TEST_F(WithdrawRequests, BusyRequestFilesKeepTheRecordsAndTheOutboxEntry) {
+    MakeModuleWindow();
+    const WGREQUEST sent = Deliver(*max_, RequestFor("Max", "Ann", 501));
+    AddToOutbox(*max_, sent);
+    const std::string before = RequestFileBytes(site_.Site());
+    ByteHolder holder(site_.Site(), kRequestFiles.lockByte);
+    ASSERT_TRUE(holder.Held());
+    max_->Activate();
+    for (SHORT notify : {1, 0}) {
+        layer::script::ExpectBox("Workgroup Busy, request file locked").Then(layer::script::Answer(IDOK));
+        EXPECT_EQ(WithdrawRequest(&sent, notify), 0) << notify;
+        EXPECT_SCRIPT_DONE();
+        EXPECT_EQ(RequestFileBytes(site_.Site()), before) << notify;
+        EXPECT_EQ(OutboxNumbers(), std::vector<LONG>{501}) << notify;
+    }
+    teamcal::SetModuleWindow(HWND());
 }
 
 }  // namespace

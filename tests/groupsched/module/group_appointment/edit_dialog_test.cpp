@@ -1,11 +1,14 @@
 // The Edit Group Appointment dialog over a request Ann sent to Bob and Carol: what it opens with,
 // a change (time, an invitee added, one removed, attendance, notes) as each invitee's record
 // receives it and as Bob's own process applies it, and Cancel and No, which change nothing.
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "byte_holder.h"
 #include "child_process.h"
 #include "create_dialog_fixture.h"
+#include "groupsched/data/filelayer/site_file_group.h"
 #include "groupsched/data/records/fixed_text.h"
 #include "groupsched/data/teamcal_ids.h"
 #include "groupsched/module/group_appointment/edit_group_appt_dlg.h"
@@ -199,6 +202,32 @@ TEST_F(EditDialog, AnEmptyDescriptionIsToldAndKeepsTheDialogOpen) {
     EXPECT_EQ(RunEdit(), IDCANCEL);
     EXPECT_SCRIPT_DONE();
     EXPECT_EQ(RequestFileBytes(Site()), before);
+}
+
+// Another process holds the request files' lock once the dialog is open: Yes sends nothing, the opener says the files
+// are busy, and the dialog stays open for another try; the outbox entry is as it was.
+TEST_F(EditDialog, BusyRequestFilesSendNothingAndKeepTheDialogOpen) {
+    const std::string before = RequestFileBytes(Site());
+    std::unique_ptr<ByteHolder> holder;
+    script::ExpectDialog(IDD_EDIT_GROUP_APPOINTMENT)
+        .Inspect("another process takes the request files' lock",
+                 [&](HWND) {
+                     holder = std::make_unique<ByteHolder>(Site(), kRequestFiles.lockByte);
+                     EXPECT_TRUE(holder->Held());
+                 })
+        .Then(script::DropDownPick(IDC_GROUP_START_TIME, "11:00 am"))
+        .Then(script::DoubleClickItem(IDC_GROUP_INVITED, 2))
+        .Click(IDOK)
+        .Inspect("still open", [](HWND dialog) { EXPECT_TRUE(IsWindowVisible(dialog)); })
+        .Click(IDCANCEL);
+    script::ExpectBox(kConfirmChanges).Then(script::Answer(IDYES));
+    script::ExpectBox("Workgroup Busy, request file locked").Then(script::Answer(IDOK));
+    EXPECT_EQ(RunEdit(), IDCANCEL);
+    EXPECT_SCRIPT_DONE();
+    EXPECT_EQ(RequestFileBytes(Site()), before);
+    const std::vector<WGREQUEST> outbox = OutboxRequests();
+    ASSERT_EQ(outbox.size(), 1u);
+    EXPECT_EQ(+outbox[0].appointment.startSlot, kTenAm);
 }
 
 }  // namespace
