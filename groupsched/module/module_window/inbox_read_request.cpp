@@ -13,29 +13,45 @@
 #include "groupsched/requests/request_files.h"
 #include "groupsched/requests/request_queues.h"
 #include "groupsched/requests/request_view_dlg.h"
+#include "groupsched/requests/same_request.h"
 
 namespace {
 
-// What ended the answer when it could not be carried out.
+// What ended the answer when it could not be carried out: as the dialog's Close.
 constexpr int kAnswerNotDone = 2;
+// The site lock was not had after the dialog, or the record is no longer the one shown: nothing
+// is written.
+constexpr int kNothingWritten = -1;
+
+// Under the lock, after the dialog: the site record is still the one the dialog showed, neither
+// withdrawn, changed nor answered meanwhile. Otherwise nothing is written, and the next update
+// lists what is current.
+bool StillAsShown(const WGINBOXITEM& item) {
+    std::unique_ptr<CREQUESTFILES> files(OpenRequestFilesForWorkgroup(item.workgroupIndex));
+    WGREQUEST stored;
+    if (!files || !files->ReadRequest(item.recordNumber, &stored)) return false;
+    return SameRequestAndSlot(stored, item.request) && SameInvitee(stored, item.request) &&
+           stored.action == item.request.action && stored.appointment.length == item.request.appointment.length &&
+           (stored.status == kStatusNew || stored.status == kStatusSeen);
+}
 
 // Shows the request to be answered with the read lock given up meanwhile; the button that ended
-// the dialog, or kAnswerNotDone for a confirm or reject that could not be done. A lock taken for
-// the answer is left to the caller to release.
+// the dialog, kAnswerNotDone for an answer that could not be carried out, or kNothingWritten. The
+// lock taken again after the dialog is left to the caller to release.
 int ConfirmOrRejectSiteRequest(WGINBOXITEM& item, CWnd* pane) {
     CRequestViewDlg dialog(item.workgroupIndex, &item.request, static_cast<short>(AnswerTemplateFor(item.request)),
                            pane);
     ENDSITELOCK();
     int result = static_cast<int>(dialog.DoModal());
+    const char* operation = result == IDC_REQUEST_CONFIRM  ? "confirm request"
+                            : result == IDC_REQUEST_REJECT ? "reject request"
+                                                           : "read request";
+    if (!BEGINSITELOCK(TRUE, TRUE, operation, nullptr) || !StillAsShown(item)) return kNothingWritten;
     if (result == IDC_REQUEST_CONFIRM) {
-        if (!BEGINSITELOCK(TRUE, TRUE, "confirm request", nullptr) ||
-            AcceptRequest(item.workgroupIndex, &item.request, item.recordNumber, nullptr) != 1)
+        if (AcceptRequest(item.workgroupIndex, &item.request, item.recordNumber, nullptr) != 1)
             result = kAnswerNotDone;
     } else if (result == IDC_REQUEST_REJECT) {
-        if (BEGINSITELOCK(TRUE, TRUE, "reject request", nullptr))
-            RejectRequest(item.workgroupIndex, &item.request, item.recordNumber, nullptr);
-        else
-            result = kAnswerNotDone;
+        RejectRequest(item.workgroupIndex, &item.request, item.recordNumber, nullptr);
     }
     return result;
 }
@@ -72,7 +88,7 @@ void CInboxWnd::ReadRequest() {
     } else if (result == IDC_REQUEST_REJECT) {
         if (m_list) m_list->RemoveInboxItem(index);
         RefreshModuleWindow();
-    } else {
+    } else if (result != kNothingWritten) {
         const bool markRead = item.request.status != kStatusSeen;
         item.request.status = kStatusSeen;
         if (WGINBOXITEM* line = m_list ? m_list->GetInboxItem(index) : nullptr) {

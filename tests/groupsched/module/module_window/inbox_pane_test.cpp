@@ -256,6 +256,44 @@ TEST_P(InboxWithdrawals, AWithdrawalWithoutProofIsRemovedOrKeptByHer) {
 
 INSTANTIATE_TEST_SUITE_P(Answers, InboxWithdrawals, testing::ValuesIn(kWithdrawals));
 
+// While her request dialog is up, Bob changes the request in his own process: whatever she answers
+// then is not carried out on the record he replaced; his change waits for her next update.
+TEST_F(InboxPane, AnAnswerToARequestChangedMeanwhileWritesNothing) {
+    for (int button : {IDC_REQUEST_CONFIRM, IDC_REQUEST_REJECT, IDCANCEL}) {
+        SCOPED_TRACE(button);
+        for (const auto& record : testsupport::SiteRequestsFor(site_.Site(), testsupport::kUser)) {
+            WGREQUEST gone = record.request;
+            ASSERT_EQ(DeleteRequestRecord(0, &gone), 1);
+        }
+        DeliverFromBob(kFirstNumber);
+        const WGREQUEST sent = testsupport::SiteRequest(site_.Site(), testsupport::kUser, kFirstNumber);
+        InChild([&] {
+            TestHost host(SettingsFile(), Database());
+            HWND window = OpenWindow(host);
+            ASSERT_TRUE(window);
+            script::ExpectDialog(IDD_REQUEST_CONFIRM)
+                .Inspect("Bob moves the request to noon meanwhile",
+                         [&](HWND) {
+                             const pid_t bob = testsupport::Spawn([&] {
+                                 testsupport::DeliverChange(*bob_, sent, testsupport::kNoon);
+                                 return testing::Test::HasFailure() ? 1 : 0;
+                             });
+                             EXPECT_EQ(testsupport::ExitCodeOf(bob), 0);
+                         })
+                .Click(button);
+            DoubleClickLine(List(window), 0);
+            EXPECT_SCRIPT_DONE();
+            const std::vector<testsupport::SiteRequestRecord> records =
+                testsupport::SiteRequestsFor(site_.Site(), testsupport::kUser);
+            ASSERT_EQ(records.size(), 1u);
+            EXPECT_EQ(+records[0].request.action, kActionChange);
+            EXPECT_EQ(+records[0].request.status, kStatusNew);
+            EXPECT_EQ(+records[0].request.appointment.startSlot, testsupport::kNoon);
+            EXPECT_EQ(HostAppointments(), 0u);
+        });
+    }
+}
+
 // A request opened and closed before is not new any more: closing it again writes nothing and
 // the line stays as it was; the request the processing finds next time is still waiting.
 TEST_F(InboxPane, AReadRequestStaysReadAcrossWindows) {
