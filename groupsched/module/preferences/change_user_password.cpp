@@ -9,14 +9,21 @@
 
 namespace {
 
-// The new password under the lock; PASSWORD is rewritten when the old one was saved.
-void SaveNewLoginPassword(int workgroupIndex, const WGMEMBER& stored, const char* password) {
-    WGMEMBER changed = stored;
-    if (!SetMemberPassword(&changed, kLoginLevel, password)) return;
+// The new password under the lock, in the record as it stands then: only its log-in verifier
+// changes, so that what others wrote meanwhile (a new-request flag) is kept. PASSWORD is
+// rewritten when the old one was saved.
+void SaveNewLoginPassword(int workgroupIndex, const char* password) {
     if (!BEGINSITELOCK(TRUE, TRUE, "save password", nullptr)) return;
-    const bool saved = SaveMemberForWorkgroup(workgroupIndex, &changed, &stored, FALSE) != FALSE;
+    WGMEMBER current;
+    bool saved = false;
+    WGMEMBER changed;
+    if (GetMemberForWorkgroup(workgroupIndex, nullptr, &current)) {
+        changed = current;
+        saved = SetMemberPassword(&changed, kLoginLevel, password) &&
+                SaveMemberForWorkgroup(workgroupIndex, &changed, &current, FALSE) != FALSE;
+    }
     ENDSITELOCK();
-    if (saved && teamcal::SavedLoginMatches(stored)) teamcal::SaveLoginPasswordFor(changed, password, true);
+    if (saved && teamcal::SavedLoginMatches(current)) teamcal::SaveLoginPasswordFor(changed, password, true);
 }
 
 }  // namespace
@@ -29,6 +36,6 @@ void ChangeUserPassword(int workgroupIndex, CWnd* parent) {
     if (!found) return;
     const BOOL timerWasRunning = teamcal::StopNetworkTimer();
     CChangePasswordDlg dialog(member, parent);
-    if (dialog.DoModal() == IDOK) SaveNewLoginPassword(workgroupIndex, member, dialog.GetNewPassword().c_str());
+    if (dialog.DoModal() == IDOK) SaveNewLoginPassword(workgroupIndex, dialog.GetNewPassword().c_str());
     if (timerWasRunning) teamcal::StartNetworkTimer();
 }

@@ -12,6 +12,7 @@
 #include "byte_holder.h"
 #include "child_process.h"
 #include "groupsched/data/filelayer/lock_file.h"
+#include "groupsched/data/members/new_request_flag.h"
 #include "groupsched/data/connection/connection_resources.h"
 #include "groupsched/data/connection/connection_texts.h"
 #include "groupsched/data/connection/workgroup_login.h"
@@ -102,6 +103,26 @@ TEST_F(ChangePassword, TheNewPasswordIsStoredAsAVerifierAndTheSavedLogInFollowsI
     EXPECT_EQ(SavedPassword().find("NEWPW"), std::string::npos);
     EXPECT_TRUE(teamcal::SavedLoginMatches(anna)) << "the kept log-in goes on without asking";
     EXPECT_EQ(teamcal::SiteLockDepth(), 0);
+}
+
+// While the dialog is up, another user's process sends Anna a request and raises her flag: the
+// save changes only her log-in verifier, and the flag stays raised for her next update.
+TEST_F(ChangePassword, ANewRequestFlagRaisedMeanwhileIsKept) {
+    script::ExpectDialog(IDD_CHANGE_PASSWORD)
+        .Inspect("another process raises her new-request flag",
+                 [&](HWND) {
+                     const pid_t other = Spawn([&] { return RaiseNewRequestFlag(0, kAnna) ? 0 : 1; });
+                     EXPECT_EQ(ExitCodeOf(other), 0);
+                 })
+        .Type(IDC_OLD_PASSWORD, kAnnaLogin)
+        .Type(IDC_NEW_PASSWORD, "FRESH")
+        .Type(IDC_CONFIRM_PASSWORD, "FRESH")
+        .Click(IDOK);
+    ChangeUserPassword(0, nullptr);
+    EXPECT_SCRIPT_DONE();
+    const WGMEMBER anna = Member(kAnna);
+    EXPECT_EQ(+anna.newRequests, 1);
+    EXPECT_TRUE(teamcal::LoginPasswordMatches(anna, "fresh"));
 }
 
 TEST_F(ChangePassword, ALogInNotKeptStaysUnsavedAndAnotherProcessLogsInWithTheNewPassword) {
