@@ -8,10 +8,12 @@
 #include <fstream>
 #include <memory>
 
+#include "crewdesk_scripts.h"
 #include "scratch_directory.h"
 #include "test_pictures.h"
 #include "test_processes.h"
 #include "win/gdi_screen.h"
+#include "win/profile.h"
 #include "x_server_suite.h"
 
 namespace {
@@ -148,6 +150,84 @@ TEST_F(CorvanDisplayTest, ItsMenuOpensByClickAndByAltLetterAndEscClosesIt) {
     Server().RequestClose(window);
     EXPECT_EQ(x11test::WaitForExit(corvan_, kWaitMs), 0) << Output("display");
     corvan_ = -1;
+}
+
+// A user's first session by hand, on a site crewdesk made: corvan on a fresh home with TEAMCAL,
+// Alt+M and Enter open Group Scheduling, Enter answers that the group files are not found, Alt+N
+// and Enter choose Locate Group Files; in the chooser, which starts in the home's modules
+// directory, Down and Enter go up twice and Down three times and Enter into the site, then Tab
+// twice and Enter take it; the log-in is typed and Enter logs in. Alt+F4 ends corvan with 0, and
+// the home keeps the site and the log-in: run again headless, it logs in by itself and lists the
+// workgroup and its member.
+TEST_F(CorvanDisplayTest, AFreshHomeLocatesTheSiteThroughTheMenuAndLogsIn) {
+    const std::string world = scratch_ + "/world";
+    std::filesystem::create_directories(world + "/site");
+    const std::string makeSite = scratch_ + "/site.script";
+    std::ofstream(makeSite) << testsupport::FileNewScript() << testsupport::AddWorkgroupScript("Sales")
+                            << "menu \"Member/Add/User...\"\ndialog 107\n  type 1000 \"Ann Lee\"\n"
+                               "  type 1006 \"annpw\"\n  type 1007 \"annpw\"\n  click 1\nend\n"
+                            << "select 1003 \"Ann Lee\"\nclick 1005\n";
+    const pid_t crewdesk = x11test::StartProgram({CREWDESK_PROGRAM, "--script", makeSite}, "", scratch_ + "/site.out",
+                                                 scratch_ + "/site.err", -1, world + "/site");
+    ASSERT_EQ(x11test::WaitForExit(crewdesk, kWaitMs), 0) << x11test::ReadFile(scratch_ + "/site.out");
+
+    const std::string home = world + "/ann";
+    corvan_ = x11test::StartProgram({CORVAN_PROGRAM, "--home", home, "--display", "--user", "Ann Lee"},
+                                    Server().DisplayName(), scratch_ + "/ann.out", scratch_ + "/ann.err");
+    ASSERT_GT(corvan_, 0);
+    ::Window window = 0;
+    ASSERT_TRUE(PollUntil([&] { return (window = Server().FindWindow(kXWindowTitle)) != 0; })) << Output("ann");
+    Server().Focus(window);
+    // Each key waits for the screen it changes to settle, so that the next reaches the window it
+    // is meant for.
+    layer::Picture screen = Server().Screenshot();
+    auto settle = [&] {
+        PollUntil([&] { return DifferingPixels(Server().Screenshot(), screen) != 0; });
+        PollUntil([&] {
+            const layer::Picture before = Server().Screenshot();
+            screen = Server().Screenshot();
+            return DifferingPixels(before, screen) == 0;
+        });
+    };
+    auto press = [&](const std::string& key, const char* held = nullptr) {
+        Server().Press(key, held);
+        settle();
+    };
+    press("m", "Alt_L");
+    press("Return");  // Modules: Group Scheduling
+    press("Return");  // the group files are not found
+    press("n", "Alt_L");
+    press("Return");  // Network: Locate Group Files...
+    for (int down : {1, 1, 3}) {
+        for (int i = 0; i < down; ++i) press("Down");
+        press("Return");
+    }
+    Server().Press("Tab");
+    Server().Press("Tab");
+    press("Return");  // OK: the log-in comes up
+    Server().Type("Ann Lee");
+    Server().Press("Tab");
+    Server().Type("annpw");
+    settle();
+    press("Return");
+    const std::string picture = testsupport::PicturePath("corvan_display_logged_in.png");
+    ASSERT_TRUE(layer::WritePicture(screen, picture));
+    Server().Press("F4", "Alt_L");
+    EXPECT_EQ(x11test::WaitForExit(corvan_, kWaitMs), 0) << Output("ann");
+    corvan_ = -1;
+
+    char site[300] = "";
+    GetPrivateProfileString("GROUP SCHEDULE", "SITEPATH", "", site, sizeof site, (home + "/TORVEX.INI").c_str());
+    EXPECT_EQ(std::string(site), world + "/site/") << "see " << picture;
+    const std::string again = scratch_ + "/again.script";
+    // The workgroup list's lines hold the workgroup's index and a member's name: Sales, expanded,
+    // shows Ann Lee.
+    std::ofstream(again) << "open \"Group Scheduling\"\ncheck control 1001 list \"  0\"\n"
+                            "menu \"Network/Connect\"\ncheck control 1001 list \"  0\" \"  0Ann Lee\"\n"
+                            "menu \"File/Exit\"\n";
+    const pid_t check = x11test::StartProgram({CORVAN_PROGRAM, "--home", home, "--script", again}, "",
+                                              scratch_ + "/again.out", scratch_ + "/again.err");
+    EXPECT_EQ(x11test::WaitForExit(check, kWaitMs), 0) << Output("again");
 }
 
 }  // namespace
