@@ -1,4 +1,6 @@
 // OnFilePrint: the text file laid out on pages and written as a PDF into the print folder.
+#include <cairo.h>
+#include <dlfcn.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -27,11 +29,21 @@ bool ReadText(const std::string& path, std::string* text) {
     return true;
 }
 
+// cairo sets up static data once that only a loaded cairo reaches: cairo stays loaded when this
+// library is freed after a print, so that the data is not lost at every print.
+void KeepCairoLoaded() {
+    Dl_info info{};
+    if (dladdr(reinterpret_cast<void*>(&cairo_version), &info) != 0 && info.dli_fname != nullptr) {
+        dlopen(info.dli_fname, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+    }
+}
+
 }  // namespace
 
 extern "C" LONG OnFilePrint(LPCSTR kind, LPCSTR path, DWORD /*reserved*/, HWND /*parent*/) {
     std::string text;
     if (path == nullptr || !ReadText(layer::MapPath(path), &text)) return 1;
+    KeepCairoLoaded();
     const std::string folder = press::PrintFolder();
     if (folder.empty()) return 2;
     const std::string kindText = kind != nullptr ? kind : "";
@@ -39,9 +51,13 @@ extern "C" LONG OnFilePrint(LPCSTR kind, LPCSTR path, DWORD /*reserved*/, HWND /
     const int fd = press::CreatePrintFile(folder, kindText, &pdfPath);
     if (fd < 0) return 2;
     const std::string fontFile = layer::fonts::FontFileFor(kPrintFace, false);
-    std::vector<std::string> lines = press::LayOutLines(text, press::ColumnsPerLine(fontFile));
-    for (std::string& line : lines) line = layer::fonts::Utf8Of(line);
-    const bool written = press::WritePdfPages(fd, lines, fontFile, kindText);
+    bool written = false;
+    {
+        const press::FontLibrary fonts;
+        std::vector<std::string> lines = press::LayOutLines(text, press::ColumnsPerLine(fonts, fontFile));
+        for (std::string& line : lines) line = layer::fonts::Utf8Of(line);
+        written = press::WritePdfPages(fd, fonts, lines, fontFile, kindText);
+    }
     const bool closed = close(fd) == 0;
     if (written && closed) return 0;
     unlink(pdfPath.c_str());

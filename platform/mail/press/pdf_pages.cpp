@@ -28,11 +28,7 @@ const cairo_user_data_key_t kFaceKey{};
 
 // A cairo font face of the file; it closes its FreeType face when cairo lets it go. Null when the
 // file cannot be opened.
-cairo_font_face_t* FontFace(const std::string& fontFile) {
-    static FT_Library library = [] {
-        FT_Library l = nullptr;
-        return FT_Init_FreeType(&l) == 0 ? l : nullptr;
-    }();
+cairo_font_face_t* FontFace(FT_Library library, const std::string& fontFile) {
     FT_Face face = nullptr;
     if (library == nullptr || FT_New_Face(library, fontFile.c_str(), 0, &face) != 0) return nullptr;
     cairo_font_face_t* font = cairo_ft_font_face_create_for_ft_face(face, 0);
@@ -47,8 +43,18 @@ cairo_font_face_t* FontFace(const std::string& fontFile) {
 
 }  // namespace
 
-int ColumnsPerLine(const std::string& fontFile) {
-    cairo_font_face_t* font = FontFace(fontFile);
+FontLibrary::FontLibrary() {
+    if (FT_Init_FreeType(&library_) != 0) library_ = nullptr;
+}
+
+FontLibrary::~FontLibrary() {
+    // cairo's caches hold faces of this library: they go first.
+    cairo_debug_reset_static_data();
+    if (library_ != nullptr) FT_Done_FreeType(library_);
+}
+
+int ColumnsPerLine(const FontLibrary& fonts, const std::string& fontFile) {
+    cairo_font_face_t* font = FontFace(fonts.library(), fontFile);
     if (font == nullptr) return 80;
     cairo_surface_t* scratch = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
     cairo_t* cr = cairo_create(scratch);
@@ -62,9 +68,9 @@ int ColumnsPerLine(const std::string& fontFile) {
     return extents.x_advance > 0 ? static_cast<int>((kPageWidth - 2 * kMargin) / extents.x_advance) : 80;
 }
 
-bool WritePdfPages(int fd, const std::vector<std::string>& lines, const std::string& fontFile,
-                   const std::string& title) {
-    cairo_font_face_t* font = FontFace(fontFile);
+bool WritePdfPages(int fd, const FontLibrary& fonts, const std::vector<std::string>& lines,
+                   const std::string& fontFile, const std::string& title) {
+    cairo_font_face_t* font = FontFace(fonts.library(), fontFile);
     if (font == nullptr) return false;
     cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(WriteToFd, &fd, kPageWidth, kPageHeight);
     cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, title.c_str());
