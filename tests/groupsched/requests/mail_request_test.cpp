@@ -57,7 +57,7 @@ TEST_F(MailRequest, WithTheMeetingLogOnTheInviteeReadsAMeetingRequestInHerOwnPro
     SInvitee carol = Carol(0);
     ASSERT_TRUE(SendRequestByMail(&request, &carol, HGLOBAL(), 0, HGLOBAL(), 0));
     mail_.LogOff();
-    EXPECT_EQ(request.attendance, kAttendanceMandatory) << "the caller's record is left as it was";
+    EXPECT_EQ(+request.attendance, kAttendanceMandatory) << "the caller's record is left as it was";
 
     // Carol's process says what it found wrong on its error output, and fails.
     const pid_t carolsProcess = Spawn([this] {
