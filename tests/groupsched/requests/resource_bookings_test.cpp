@@ -86,14 +86,14 @@ protected:
 
     const std::string& Site() const { return site_.Site(); }
 
-    // Runs the owner's update of his resources in a process of his own, with NOTIFYOFREQUEST on;
-    // the body checks what that process sees afterwards.
-    void BobsUpdate(const std::function<void(SHORT flagged, RecordingPanes& panes)>& check) {
+    // Runs the owner's update of his resources in a process of his own, with NOTIFYOFREQUEST on
+    // unless told; the body checks what that process sees afterwards.
+    void BobsUpdate(const std::function<void(SHORT flagged, RecordingPanes& panes)>& check, bool notify = true) {
         const pid_t bob = Spawn([&] {
             RecordingPanes panes;
             teamcal::SetModuleRequestPanes(&panes);
             bob_->Activate();
-            SetNotifyOfRequest(TRUE);
+            SetNotifyOfRequest(notify ? TRUE : FALSE);
             teamcal::ModuleRequestQueues().Clear();
             const SHORT flagged = ProcessResourceRequests();
             check(flagged, panes);
@@ -224,6 +224,27 @@ TEST_F(ResourceBookings, AWithdrawalCancelsTheBookingAndLeavesAnotherRequestsEnt
     });
     EXPECT_EQ(SiteDay("Projector"), std::vector<std::string>{"40/4/1/#8"});
     EXPECT_EQ(SiteRequestsFor(Site(), "Projector").size(), 1u) << "the withdrawn record is gone";
+}
+
+// With NOTIFYOFREQUEST off the owner is told of neither the booking nor the cancellation.
+TEST_F(ResourceBookings, WithoutNotifyOfRequestBookingsAndCancellationsAreSilent) {
+    const WGREQUEST sent = Deliver(*ann_, ResourceRequest("Ann", "Projector", 7, kTen, kAccessFull));
+    AddToOutbox(*ann_, sent);
+    BobsUpdate(
+        [](SHORT, RecordingPanes&) {
+            EXPECT_TRUE(teamcal::ModuleRequestQueues().Notices().empty());
+            EXPECT_EQ(Bookings().size(), 1u);
+        },
+        false);
+    ann_->Activate();
+    EXPECT_EQ(WithdrawRequest(&sent, TRUE), 1);
+    BobsUpdate(
+        [](SHORT, RecordingPanes&) {
+            EXPECT_TRUE(teamcal::ModuleRequestQueues().Notices().empty());
+            EXPECT_TRUE(Bookings().empty());
+        },
+        false);
+    EXPECT_TRUE(SiteDay("Projector").empty());
 }
 
 // A change of a booked request moves its booking, keeping the serial number, without a notice.

@@ -11,6 +11,7 @@
 #include "groupsched/data/teamcal_ids.h"
 #include "groupsched/requests/request_answers.h"
 #include "groupsched/requests/withdraw_request.h"
+#include "member_samples.h"
 #include "module_window_probe.h"
 #include "process_request_fixture.h"
 #include "pump.h"
@@ -141,6 +142,22 @@ TEST_F(InboxPane, AWaitingRequestIsListedBoldWithTheUnreadIcon) {
         EXPECT_TRUE(look.icon) << "unread";
         EXPECT_EQ(HostAppointments(), 0u) << "nothing entered before she answers";
         EXPECT_EQ(Status(kFirstNumber), kStatusNew);
+    });
+}
+
+// Bob's request for her projector, without the access that books it at once: the window's
+// creation walks her resources' requests after her own and lists it in her inbox.
+TEST_F(InboxPane, ARequestForHerResourceIsListedWhenTheWindowOpens) {
+    testsupport::SaveMember(site_.Site().c_str(), testsupport::Resource("Beamer", testsupport::kUser));
+    testsupport::Deliver(*bob_, testsupport::RequestFor("bob", "Beamer", kFirstNumber, testsupport::kMorning,
+                                                        kAccessReadOnly));
+    user_->Activate();
+    InChild([&] {
+        TestHost host(SettingsFile(), Database());
+        HWND window = OpenWindow(host);
+        ASSERT_TRUE(window);
+        EXPECT_EQ(Lines(List(window)), std::vector<std::string>{"Budget review\tbob"});
+        EXPECT_EQ(testsupport::SiteRequest(site_.Site(), "Beamer", kFirstNumber).status, kStatusNew);
     });
 }
 
