@@ -122,13 +122,13 @@ TEST_F(ResourceBookings, AFullAccessRequestIsBookedAtTheOwnersUpdateWithItsNotic
         const std::vector<WGRESOURCEAPPT> bookings = Bookings();
         ASSERT_EQ(bookings.size(), 1u);
         EXPECT_EQ(bookings[0].ResourceName(), "Projector");
-        EXPECT_EQ(bookings[0].appointment.startSlot, kTen);
-        EXPECT_NE(bookings[0].appointment.hostId, 0);
+        EXPECT_EQ(+bookings[0].appointment.startSlot, kTen);
+        EXPECT_NE(+bookings[0].appointment.hostId, 0);
         EXPECT_EQ(HasPendingResourceRequests(), 0) << "the flag was cleared";
     });
     const WGREQUEST booked = SiteRequest(Site(), "Projector", 7);
     EXPECT_EQ(+booked.status, kStatusConfirmed);
-    EXPECT_NE(booked.appointment.hostId, 0) << "the booking's serial number";
+    EXPECT_NE(+booked.appointment.hostId, 0) << "the booking's serial number";
     EXPECT_EQ(SiteDay("Projector"), std::vector<std::string>{"40/4/0/#7"}) << "booked, for every user to see";
 }
 
@@ -187,11 +187,11 @@ TEST_F(ResourceBookings, TheOwnerConfirmsAWaitingRequestIntoABooking) {
         EXPECT_EQ(AcceptRequest(item.workgroupIndex, &item.request, item.recordNumber, nullptr), 1);
         const std::vector<WGRESOURCEAPPT> bookings = Bookings();
         ASSERT_EQ(bookings.size(), 1u);
-        EXPECT_EQ(bookings[0].appointment.hostId, item.request.appointment.hostId);
+        EXPECT_EQ(+bookings[0].appointment.hostId, +item.request.appointment.hostId);
     });
     const WGREQUEST confirmed = SiteRequest(Site(), "Projector", 8);
     EXPECT_EQ(+confirmed.status, kStatusConfirmed);
-    EXPECT_NE(confirmed.appointment.hostId, 0);
+    EXPECT_NE(+confirmed.appointment.hostId, 0);
     EXPECT_EQ(SiteDay("Projector"), std::vector<std::string>{"40/4/0/#8"});
 }
 
@@ -259,8 +259,8 @@ TEST_F(ResourceBookings, AChangeMovesTheBookingWithItsSerialNumber) {
         EXPECT_TRUE(panes.inbox.empty());
         const std::vector<WGRESOURCEAPPT> bookings = Bookings();
         ASSERT_EQ(bookings.size(), 1u);
-        EXPECT_EQ(bookings[0].appointment.startSlot, kElevenAm);
-        EXPECT_EQ(bookings[0].appointment.hostId, serial);
+        EXPECT_EQ(+bookings[0].appointment.startSlot, kElevenAm);
+        EXPECT_EQ(+bookings[0].appointment.hostId, serial);
     });
     EXPECT_EQ(SiteDay("Projector"), std::vector<std::string>{"44/4/0/#7"});
     EXPECT_EQ(+SiteRequest(Site(), "Projector", 7).status, kStatusConfirmed);
@@ -275,9 +275,9 @@ TEST_F(ResourceBookings, ResourcesWhoseNamesShareAPrefixKeepTheirOwnRecords) {
         const std::vector<WGRESOURCEAPPT> bookings = Bookings();
         ASSERT_EQ(bookings.size(), 2u);
         EXPECT_EQ(bookings[0].ResourceName(), "Projector") << "right-aligned names sort the shorter first";
-        EXPECT_EQ(bookings[0].appointment.requestNumber, 7);
+        EXPECT_EQ(+bookings[0].appointment.requestNumber, 7);
         EXPECT_EQ(bookings[1].ResourceName(), "Projector2");
-        EXPECT_EQ(bookings[1].appointment.requestNumber, 8);
+        EXPECT_EQ(+bookings[1].appointment.requestNumber, 8);
     });
     EXPECT_EQ(SiteDay("Projector"), std::vector<std::string>{"40/4/0/#7"});
     EXPECT_EQ(SiteDay("Projector2"), std::vector<std::string>{"40/4/0/#8"});

@@ -157,7 +157,7 @@ TEST_F(InboxPane, ARequestForHerResourceIsListedWhenTheWindowOpens) {
         HWND window = OpenWindow(host);
         ASSERT_TRUE(window);
         EXPECT_EQ(Lines(List(window)), std::vector<std::string>{"Budget review\tbob"});
-        EXPECT_EQ(testsupport::SiteRequest(site_.Site(), "Beamer", kFirstNumber).status, kStatusNew);
+        EXPECT_EQ(+testsupport::SiteRequest(site_.Site(), "Beamer", kFirstNumber).status, kStatusNew);
     });
 }
 
