@@ -2,9 +2,12 @@
 # The several-user session: the administrator's CREWDESK session (admin.txt) making a fresh site
 # with Ann Lee and Bob Marsh under OUT/session; their corvan homes on it; a post office where Ann
 # and Carol Cole, who is not on the site, have mailboxes; Ann's corvan session, in which she
-# connects to Bob's schedule and sends "Review" through Create Group Appointment to him and, as a
-# remote user, to Carol; Carol's mailbox with the meeting request; and Bob's corvan session, whose
-# poll finds the request, enters it into his schedule and shows "Group Appointment Added". Each process is its own crewdesk, corvan or group_site_setup run;
+# connects to Bob's schedule and sends "Review" through Create Group Appointment to him, his
+# projector and, as a remote user, to Carol; Carol's mailbox with the meeting request; Bob's corvan
+# session, whose poll finds the request, enters it into his schedule, shows "Group Appointment
+# Added" and books the projector; Ann's second session, which moves "Review" to 11:00 through Edit
+# Group Appointment; and Bob's second, whose update moves it in his schedule and the booking. Each
+# process is its own crewdesk, corvan or group_site_setup run;
 # their transcripts are appended to OUT/transcript.txt and the pictures written to OUT. Builds
 # nothing; fails when any step fails.
 #
@@ -55,19 +58,21 @@ step() {
   return "$rc"
 }
 
-# corvan for one user started in the background, run in OUT so that the script's pictures land
-# there; its transcript goes to SESSION/USER.transcript until it is collected.
+# corvan for one user started in the background with the script SCRIPT.txt (USER.txt when not
+# given), run in OUT so that the script's pictures land there; its transcript goes to
+# SESSION/SCRIPT.transcript until it is collected.
 start_corvan() {
-  (cd "$out" && CORVAN_MAPI_POSTOFFICE="$session/postoffice" exec "$bin/corvan" --home "$session/$1" \
-    --script "$here/$1.txt") >"$session/$1.transcript" 2>&1 &
+  local user=$1 script=${2:-$1}
+  (cd "$out" && CORVAN_MAPI_POSTOFFICE="$session/postoffice" exec "$bin/corvan" --home "$session/$user" \
+    --script "$here/$script.txt") >"$session/$script.transcript" 2>&1 &
 }
-# Waits for the user's corvan and appends its transcript under a heading; its exit code.
+# Waits for the corvan of the script and appends its transcript under a heading; its exit code.
 collect_corvan() {
-  local title=$1 user=$2 pid=$3 rc=0
+  local title=$1 script=$2 pid=$3 rc=0
   wait "$pid" || rc=$?
   {
     echo "=== group session: $title ==="
-    cat "$session/$user.transcript"
+    cat "$session/$script.transcript"
     echo "=== $title: exit code $rc ==="
   } >>"$transcript"
   if [ "$rc" -ne 0 ]; then echo "group session: $title failed (exit code $rc); see $transcript" >&2; fi
@@ -93,7 +98,14 @@ step "Carol Cole's mailbox" "$bin/group_site_setup" mailbox --postoffice "$sessi
 start_corvan bob
 collect_corvan "Bob Marsh's corvan" bob $!
 step "Bob Marsh's schedule afterwards" "$bin/group_site_setup" schedule --home "$session/bob" --date "$day"
-for picture in crewdesk.png ann_module.png ann_menu.png ann_create.png ann_screen.png bob_added.png bob_screen.png; do
+# Later Ann moves "Review" to 11:00 through Edit Group Appointment; Bob's next update applies it.
+start_corvan ann ann_edit
+collect_corvan "Ann Lee's corvan, moving \"Review\" to 11:00" ann_edit $!
+start_corvan bob bob_moved
+collect_corvan "Bob Marsh's corvan, after the change" bob_moved $!
+step "Bob Marsh's schedule after the change" "$bin/group_site_setup" schedule --home "$session/bob" --date "$day"
+for picture in crewdesk.png ann_module.png ann_menu.png ann_create.png ann_screen.png bob_added.png bob_screen.png \
+  bob_moved.png; do
   if [ ! -s "$out/$picture" ]; then echo "group session: $out/$picture was not written" >&2; exit 1; fi
 done
-echo "group session: done; pictures crewdesk.png, ann_module.png, ann_menu.png, ann_create.png, ann_screen.png, bob_added.png, bob_screen.png in $out"
+echo "group session: done; pictures crewdesk.png, ann_module.png, ann_menu.png, ann_create.png, ann_screen.png, bob_added.png, bob_screen.png, bob_moved.png in $out"

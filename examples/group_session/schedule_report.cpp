@@ -4,6 +4,7 @@
 #include <string>
 
 #include "groupsched/data/records/fixed_text.h"
+#include "groupsched/data/records/wg_resource_appt.h"
 #include "groupsched/data/settings/workgroup_names.h"
 #include "host/access.h"
 #include "host/kvapi.h"
@@ -33,6 +34,24 @@ std::string OneLine(const std::string& text) {
     return line;
 }
 
+// The bookings of the day in the user's list of the resources he owns.
+void ReportBookings(WORD db, LONG day) {
+    WORD handle = access_open_data_file(db, "WGRESAPT FIL", sizeof(WGRESOURCEAPPT));
+    if (handle == 0) return;
+    for (LONG number = 1; number < access_record_count(handle); ++number) {
+        WGRESOURCEAPPT booking;
+        if (access_read_record(handle, number, &booking) != ACCESS_OK || booking.appointment.state != 0 ||
+            booking.appointment.date != day) {
+            continue;
+        }
+        const int start = booking.appointment.startSlot * kMinutesPerSlot;
+        std::printf("booking of %s: %02d:%02d for %d minutes \"%s\"\n", booking.ResourceName().c_str(), start / 60,
+                    start % 60, booking.appointment.length * kMinutesPerSlot,
+                    FieldText(booking.appointment.description).c_str());
+    }
+    access_close_data_file(handle);
+}
+
 }  // namespace
 
 bool ReportSchedule(const std::string& home, LONG day) {
@@ -53,5 +72,6 @@ bool ReportSchedule(const std::string& home, LONG day) {
     }
     access_close_data_file(handle);
     if (found == 0) std::printf("schedule of %s: nothing on the day\n", name.c_str());
+    ReportBookings(user.Database(), day);
     return found > 0;
 }

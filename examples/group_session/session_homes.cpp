@@ -17,6 +17,7 @@ struct HomeSettings {
     SessionUser user;
     int networkInterval;             // minutes between the module's polls
     const char* fullAccessPassword;  // CODE3, "" for none
+    const char* ownedResource;       // "" for none
 };
 
 bool Report(bool done, const std::string& what) {
@@ -35,6 +36,24 @@ bool GiveFullAccessPassword(const std::string& site, const HomeSettings& setting
     SAVEWORKGROUPMEMBER(site.c_str(), &changed, &stored, FALSE);
     WGMEMBER saved;
     return GETWORKGROUPMEMBER(site.c_str(), settings.user.name.c_str(), &saved) &&
+           VerifyMemberPassword(&saved, kFullAccessLevel, settings.fullAccessPassword);
+}
+
+// The resource the user owns takes his access passwords, as his module gives them whenever he
+// changes his own; nothing to do for a user who owns none.
+bool GiveOwnersPasswords(const std::string& site, const HomeSettings& settings) {
+    if (*settings.ownedResource == '\0') return true;
+    WGMEMBER owner;
+    WGMEMBER stored;
+    if (!GETWORKGROUPMEMBER(site.c_str(), settings.user.name.c_str(), &owner) ||
+        !GETWORKGROUPMEMBER(site.c_str(), settings.ownedResource, &stored)) {
+        return false;
+    }
+    WGMEMBER changed = stored;
+    CopyAccessVerifiers(owner, &changed);
+    SAVEWORKGROUPMEMBER(site.c_str(), &changed, &stored, FALSE);
+    WGMEMBER saved;
+    return GETWORKGROUPMEMBER(site.c_str(), settings.ownedResource, &saved) &&
            VerifyMemberPassword(&saved, kFullAccessLevel, settings.fullAccessPassword);
 }
 
@@ -62,11 +81,12 @@ bool MakeSessionHomes(const std::string& sessionDir) {
     const std::filesystem::path root = std::filesystem::absolute(sessionDir);
     const std::string site = (root / "site").string() + "/";
     const HomeSettings users[] = {
-        {{kAnn, (root / "ann").string(), "annpw"}, 10, ""},
-        {{kBob, (root / "bob").string(), "bobpw"}, 1, kBobFullAccess},
+        {{kAnn, (root / "ann").string(), "annpw"}, 10, "", ""},
+        {{kBob, (root / "bob").string(), "bobpw"}, 1, kBobFullAccess, kProjector},
     };
     for (const HomeSettings& settings : users) {
         if (!Report(GiveFullAccessPassword(site, settings), "member record of " + settings.user.name)) return false;
+        if (!Report(GiveOwnersPasswords(site, settings), "resources of " + settings.user.name)) return false;
         if (!Report(PrepareHome(site, settings), "home of " + settings.user.name + " at " + settings.user.home))
             return false;
     }

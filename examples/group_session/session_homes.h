@@ -11,6 +11,8 @@ inline constexpr const char* kAnn = "Ann Lee";
 inline constexpr const char* kBob = "Bob Marsh";
 // Bob's full-access password (CODE3); Ann knows it, so her requests go into his schedule at once.
 inline constexpr const char* kBobFullAccess = "bobfull";
+// The resource Bob owns; it has his access passwords.
+inline constexpr const char* kProjector = "Projector";
 
 // Makes the corvan homes SESSION/ann and SESSION/bob for the members of the site SESSION/site:
 // TORVEX.INI naming TEAMCAL with its [GROUP SCHEDULE] settings, the saved log-in, and Bob's
