@@ -26,6 +26,8 @@ BOOL CPurgeFilesDlg::OnInitDialog() {
 }
 
 LRESULT CPurgeFilesDlg::OnStartWork(WPARAM, LPARAM) {
+    // The dialog is painted whole before the work holds the program.
+    UpdateWindow();
     for (const PurgedDataFile* file : {&kPurgedAppointments, &kPurgedRequests}) {
         const PurgeResult result =
             PurgeDataFile(m_siteDirectory, *file, m_purgeDay, [this](int percent) { SetProgress(percent); });

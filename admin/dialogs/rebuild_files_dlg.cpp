@@ -50,6 +50,8 @@ BOOL CRebuildFilesDlg::OnInitDialog() {
 }
 
 LRESULT CRebuildFilesDlg::OnStartWork(WPARAM, LPARAM) {
+    // The dialog is painted whole before the work holds the program.
+    UpdateWindow();
     if (BEGINSITELOCK(TRUE, TRUE, "rebuild", m_siteDirectory.c_str())) {
         RebuildHeaders();
         ReindexAll();

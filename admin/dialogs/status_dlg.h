@@ -11,7 +11,7 @@ public:
     CStatusDlg(CWnd* pParent, DWORD helpContext);
 
     // The meter's position, 0 to 100.
-    void SetProgress(int position);
+    virtual void SetProgress(int position);
     // The message line: a text, or a string of the program's.
     void ShowMessage(const char* text);
     void ShowMessage(UINT stringId);

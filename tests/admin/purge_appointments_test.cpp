@@ -126,6 +126,7 @@ TEST_F(PurgeAppointments, KeepsTheLiveRecordsOnOrAfterTheDayAndRebuilds) {
     EXPECT_EQ(walked, (std::vector<std::string>{"On", "Also on", "After", "Far"}));
     EXPECT_EQ(SiteKeyAnswers(site)["wgreqmak.k1"].size(), 2u);
     EXPECT_EQ(SiteKeyAnswers(site)["wgreqinv.k1"].size(), 2u);
+    EXPECT_EQ(CheckerFindings(site), std::vector<std::string>{});
 }
 
 TEST_F(PurgeAppointments, TheCopyKeepsTheHeaderRecordAsItWas) {

@@ -11,6 +11,9 @@
 #include "groupsched/data/filelayer/lock_file.h"
 #include "groupsched/data/rebuild/site_rebuild.h"
 #include "site_records.h"
+#include "test_pictures.h"
+#include "win/gdi_screen.h"
+#include "window_texts.h"
 #include "site_file_samples.h"
 
 namespace {
@@ -82,6 +85,7 @@ TEST_F(RebuildFiles, DeletedOrDamagedKeyFilesGiveTheSameAnswersAgain) {
         EXPECT_SCRIPT_DONE();
         EXPECT_TRUE(ShownBoxes().empty());
         EXPECT_EQ(SiteKeyAnswers(site), before);
+        EXPECT_EQ(CheckerFindings(site), std::vector<std::string>{});
         layer::ClearRecording();
     }
     // And the program's own lookups answer through them.
@@ -122,6 +126,12 @@ TEST_F(RebuildFiles, AFileHeldByAnotherProcessKeepsItsKeyFilesAndIsNamed) {
     for (const char* rebuilt : {"wgmember.k1", "wgrsrc.k1", "wgappt.k1", "wgrecur.k1"}) {
         EXPECT_EQ(after[rebuilt], before[rebuilt]) << rebuilt;
     }
+    // Once the other user has let go, a rebuild makes the site whole again.
+    ASSERT_TRUE(holder.Release());
+    RebuildThroughMenu();
+    EXPECT_SCRIPT_DONE();
+    EXPECT_EQ(SiteKeyAnswers(site), before);
+    EXPECT_EQ(CheckerFindings(site), std::vector<std::string>{});
 }
 
 TEST_F(RebuildFiles, ASiteLockHeldElsewhereRebuildsNothing) {
@@ -141,6 +151,36 @@ TEST_F(RebuildFiles, ASiteLockHeldElsewhereRebuildsNothing) {
     Choose(ID_ADMIN_REBUILD);
     EXPECT_SCRIPT_DONE();
     for (const KeyFileShape& file : SiteKeyFiles()) EXPECT_FALSE(std::filesystem::exists(site + file.name)) << file.name;
+}
+
+// The real rebuild, pictured once the meter has passed half way through the appointments.
+class PicturedRebuild : public CRebuildFilesDlg {
+public:
+    using CRebuildFilesDlg::CRebuildFilesDlg;
+    void SetProgress(int position) override {
+        CRebuildFilesDlg::SetProgress(position);
+        if (pictured_.empty() && position >= 50 && ItemText(m_hWnd, IDC_STATUS_MESSAGE) == "Reindexing:  Appointments") {
+            pictured_ = PicturePath("crewdesk_rebuild_status.png");
+            EXPECT_TRUE(layer::WriteWindowPicture(m_hWnd, pictured_));
+        }
+    }
+    std::string pictured_;
+};
+
+TEST_F(RebuildFiles, TheStatusDialogShowsTheStepAndTheMeterMidRebuild) {
+    ExpectStatusDialog();
+    PicturedRebuild dialog(frame_, site.c_str());
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    EXPECT_SCRIPT_DONE();
+    ASSERT_FALSE(dialog.pictured_.empty());
+    const std::optional<layer::Picture> picture = layer::ReadPicture(dialog.pictured_);
+    ASSERT_TRUE(picture.has_value());
+    // Blue from the meter's left end, the button face at its right end.
+    int blue = 0;
+    for (COLORREF pixel : picture->pixels) blue += pixel == RGB(0, 0, 255) ? 1 : 0;
+    EXPECT_GT(blue, 100);
+    EXPECT_TRUE(dialog.FilesNotRebuilt().empty());
+    EXPECT_EQ(SiteKeyAnswers(site), before);
 }
 
 }  // namespace

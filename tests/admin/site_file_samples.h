@@ -16,6 +16,7 @@
 #include "groupsched/data/records/wg_appointment.h"
 #include "groupsched/data/records/wg_recurring_appt.h"
 #include "groupsched/data/records/wg_request.h"
+#include "access/data_set_check.h"
 #include "host/access.h"
 #include "key_listing.h"
 
@@ -117,6 +118,11 @@ inline std::map<std::string, std::vector<KeyEntry>> SiteKeyAnswers(const std::st
     std::map<std::string, std::vector<KeyEntry>> answers;
     for (const KeyFileShape& file : SiteKeyFiles()) answers[file.name] = AllKeyEntries(site + file.name, file.length, 1);
     return answers;
+}
+
+// What the engine's checker finds in the site, one sentence each.
+inline std::vector<std::string> CheckerFindings(const std::string& site) {
+    return access_check::CheckDirectory(site).AllFindings();
 }
 
 }  // namespace testsupport

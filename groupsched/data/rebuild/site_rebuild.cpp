@@ -1,5 +1,6 @@
 #include "groupsched/data/rebuild/site_rebuild.h"
 
+#include <array>
 #include <cstring>
 #include <memory>
 
@@ -114,12 +115,17 @@ void IndexRecords(const DataFileSpec& spec, WORD dataHandle, const std::vector<s
             access_delete_record(dataHandle, i);
             continue;
         }
-        for (const auto& [index, text] : keys.keys) {
-            char key[kLongestKey + 1];
-            CopyKey(text, key, static_cast<std::size_t>(spec.keyFiles[index].length) + 1);
-            LONG recordNumber = i;
-            access_add_key(keyFiles[index]->KeyHandle(), &recordNumber, key);
+        // The record is written back as it is, with its keys, in one operation: each key file
+        // learns which data file it names.
+        std::vector<std::array<char, kLongestKey + 1>> texts(keys.keys.size());
+        std::vector<ACCESSKEY> entries;
+        for (std::size_t k = 0; k < keys.keys.size(); ++k) {
+            const auto& [index, text] = keys.keys[k];
+            CopyKey(text, texts[k].data(), static_cast<std::size_t>(spec.keyFiles[index].length) + 1);
+            entries.push_back({keyFiles[index]->KeyHandle(), texts[k].data()});
         }
+        access_rewrite_keyed_record(dataHandle, i, record.data(), nullptr, 0, entries.data(),
+                                    static_cast<int>(entries.size()));
     }
 }
 
