@@ -27,8 +27,24 @@ s::Action ParseAdvanceStep(ScriptLine& line, const std::string& label) {
     const auto ms = static_cast<std::uint32_t>(line.Number("the milliseconds", 0, 86400000));
     line.End();
     return s::Do(label, [=](const s::ModalInfo&) -> std::string {
-        if (!layer::IsVirtualClock()) return "advance needs the virtual clock";
-        layer::AdvanceClock(ms);
+        if (layer::IsVirtualClock()) {
+            layer::AdvanceClock(ms);
+            return "";
+        }
+        // On real time the program goes on for that long, its timers and messages handled.
+        const DWORD start = GetTickCount();
+        MSG msg;
+        while (GetTickCount() - start < ms) {
+            while (PeekMessage(&msg, HWND(), 0, 0, PM_REMOVE)) {
+                if (msg.message == WM_QUIT) {
+                    PostQuitMessage(static_cast<int>(msg.wParam));
+                    return "";
+                }
+                TranslateMessage(&msg);
+                DispatchMessage(&msg);
+            }
+            Sleep(10);
+        }
         return "";
     });
 }

@@ -22,11 +22,13 @@ void WriteFile(const std::string& path, const std::string& text) { std::ofstream
 class CorvanProgramTest : public testing::Test {
 protected:
     // Starts corvan with a script on a home of the scratch directory; the caller waits.
-    pid_t Start(const std::string& name, const std::string& script, const std::string& user = "alice") {
+    pid_t Start(const std::string& name, const std::string& script, const std::string& user = "alice",
+                const std::vector<std::string>& more = {}) {
         const std::string base = scratch.File(name);
         WriteFile(base + ".script", script);
-        const std::vector<std::string> arguments{"--home", base + ".home", "--script", base + ".script",
-                                                 "--user", user,           "--module", "TESTMOD.DLL"};
+        std::vector<std::string> arguments{"--home", base + ".home", "--script", base + ".script",
+                                           "--user", user,           "--module", "TESTMOD.DLL"};
+        arguments.insert(arguments.end(), more.begin(), more.end());
         return testsupport::StartProgram(CORVAN_PROGRAM, arguments, base);
     }
     ProgramRun Finish(const std::string& name, pid_t pid) { return testsupport::FinishProgram(pid, scratch.File(name)); }
@@ -160,6 +162,17 @@ TEST_F(CorvanProgramTest, APictureWithTheMenuOpenShowsItsPopupAndChoosesNothing)
     EXPECT_NE(shotOpen->pixels, shotBefore->pixels) << "no pop-up in " << open;
     EXPECT_EQ(shotAfter->pixels, shotBefore->pixels);
     EXPECT_FALSE(std::filesystem::exists(scratch.File("none.png")));
+}
+
+TEST_F(CorvanProgramTest, AdvanceOnRealTimeLetsTheProgramRunThatLongBeforeTheNextLine) {
+    ProgramRun run = Finish("realtime", Start("realtime", "open 1\nadvance 300\nclose\n", "alice", {"--real-clock"}));
+    EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
+    const std::size_t close = run.out.find("text=\"line 3: close\"");
+    ASSERT_NE(close, std::string::npos) << run.out;
+    // The transcript line starts with the time on the program's clock: "[  0.312s] step ...".
+    const std::size_t stamp = run.out.rfind('[', close);
+    ASSERT_NE(stamp, std::string::npos);
+    EXPECT_GE(std::stod(run.out.substr(stamp + 1)), 0.3) << run.out;
 }
 
 TEST_F(CorvanProgramTest, TopLevelControlLinesNeedAnActiveModuleWindow) {
