@@ -323,11 +323,11 @@ void TrackSystemMenu(HWND owner) {
     OpenMenu& menu = up.menu();
     menu.byPerson = true;
     menu.system = true;
-    SetCapture(owner);
     SendMessage(owner, WM_INITMENU, system.value(), 0);
     EnableSystemItems(owner, system);
     SendMessage(owner, WM_INITMENUPOPUP, system.value(), MAKELPARAM(0, TRUE));
-    if (menu.ended || !IsWindow(owner)) return;
+    if (!IsWindow(owner)) return;
+    SetCapture(owner);
     ShowPopupWindow(menu, system, PopupOpener{SystemBoxRect(owner), false}, 0);
     if (auto first = NextItem(system, std::nullopt, 1)) HighlightItem(menu, system, *first);
     RunForPerson(menu);
