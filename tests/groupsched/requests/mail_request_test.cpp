@@ -106,6 +106,22 @@ TEST_F(MailRequest, WithoutTheMeetingLogOnTheInviteeGetsTheRequestText) {
     EXPECT_EQ(messages[0].originator->address, "ann");
 }
 
+TEST_F(MailRequest, ACcMailInviteeGetsTheRequestTextWithTheMeetingLogOnToo) {
+    ASSERT_TRUE(mail_.LogOn(kAnnMail, true, &kAnnCcMail));
+    const WGREQUEST request = Review();
+    SInvitee vera(kVeraCcMail.displayName, kVeraCcMail.mailbox, 1, "Please come.");
+    vera.attendance = 1;
+    ASSERT_TRUE(SendRequestByMail(&request, &vera, HGLOBAL(), 0, HGLOBAL(), 0));
+    const auto messages = mail_.CcMailbox(kVeraCcMail);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].subject, "Review");
+    EXPECT_EQ(messages[0].note, kCarolsText);
+    EXPECT_FALSE(messages[0].meeting);
+    ASSERT_TRUE(messages[0].originator);
+    EXPECT_EQ(messages[0].originator->address, "ann");
+    EXPECT_TRUE(mail_.Mailbox(kCarolMail).empty()) << "nothing through Microsoft Mail";
+}
+
 TEST_F(MailRequest, WhatCannotBeMailedIsNotSent) {
     ASSERT_TRUE(mail_.LogOn(kAnnMail, true));
     const WGREQUEST request = Review();

@@ -1,6 +1,7 @@
 // Remote users in the Create Group Appointment dialog: added through the Remote User dialog as
-// " <<Remote>>" lines, mailed at the save while the member gets his site request, a failed mail
-// told with the invitee's name while the others still go; the button only while logged in.
+// " <<Remote>>" lines, mailed at the save (a meeting request through Microsoft Mail, the request
+// text through cc:Mail) while the member gets his site request, a failed mail told with the
+// invitee's name while the others still go; the button only while logged in.
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -22,19 +23,33 @@ class RemoteInvitees : public CreateDialogSite {
 protected:
     void SetUp() override {
         CreateDialogSite::SetUp();
-        ASSERT_TRUE(mail_.LogOn(kAnnMail, true));
+        ASSERT_TRUE(mail_.LogOn(kAnnMail, true, &kAnnCcMail));
         ann_->Activate();
     }
     void TearDown() override {
         mail_.LogOff();
         CreateDialogSite::TearDown();
     }
-    // In the Remote User dialog: each name typed and added, then Close.
-    static void AddRemoteUsers(const std::vector<const char*>& names) {
+    // In the Remote User dialog: each name typed and added, resolved in the mail service chosen
+    // in the Select Service dialog (both are logged on), then Close.
+    struct RemoteName {
+        const char* typed;
+        const char* service;
+    };
+    static void AddRemoteUsers(const std::vector<RemoteName>& names) {
         script::Expectation& remote = script::ExpectDialog(IDD_REMOTE_USER);
-        for (const char* name : names) remote.Type(IDC_REMOTE_NAME, name).Click(IDC_REMOTE_ADD);
+        for (const RemoteName& name : names) {
+            remote.Type(IDC_REMOTE_NAME, name.typed).Click(IDC_REMOTE_ADD);
+            script::ExpectDialog(kSelectServiceDialog)
+                .Then(script::SelectItemText(kServiceList, name.service))
+                .Click(IDOK);
+        }
         remote.Click(IDCANCEL);
     }
+    static constexpr int kSelectServiceDialog = 105;
+    static constexpr int kServiceList = 1022;
+    static constexpr const char* kMicrosoftMail = "Microsoft\xAE Mail";
+    static constexpr const char* kCcMail = "Lotus cc:Mail\xAE";
 
     RemoteMail mail_;
 };
@@ -54,14 +69,15 @@ TEST_F(RemoteInvitees, TheMemberGetsHisSiteRequestAndTheRemoteUsersTheirMail) {
         .Inspect("the remote users listed",
                  [](HWND dialog) {
                      EXPECT_EQ(ListTexts(dialog, IDC_GROUP_INVITED),
-                               (Strings{"Ann", "Bob", "Carol Cole <<Remote>>", "Dana Dunn <<Remote>>"}));
+                               (Strings{"Ann", "Bob", "Carol Cole <<Remote>>", "Dana Dunn <<Remote>>",
+                                        "Vera Vance <<Remote>>"}));
                  })
-        .Then(script::SelectItemText(IDC_GROUP_INVITED, "Dana Dunn <<Remote>>"))
+        .Then(script::SelectItemText(IDC_GROUP_INVITED, "Vera Vance <<Remote>>"))
         .Click(IDC_GROUP_OPTIONAL)
         .Click(IDC_GROUP_INCLUDE_LIST)
         .Click(IDC_GROUP_NOTES)
         .Click(IDOK);
-    AddRemoteUsers({"Carol Cole", "dana"});
+    AddRemoteUsers({{"Carol Cole", kMicrosoftMail}, {"vera", kCcMail}, {"dana", kMicrosoftMail}});
     script::ExpectDialog(IDD_NOTES).Type(IDC_NOTES_TEXT, "Agenda").Click(IDOK);
     script::ExpectBox("Could not mail request to Dana Dunn because of a mail error.  See your system administrator.")
         .Then(script::Answer(IDOK));
@@ -94,11 +110,20 @@ TEST_F(RemoteInvitees, TheMemberGetsHisSiteRequestAndTheRemoteUsersTheirMail) {
     EXPECT_EQ(request.meeting->description, "Review");
     ASSERT_EQ(request.meeting->attendees.size(), 1u);
     EXPECT_EQ(request.meeting->attendees[0].person.address, "carol");
-    EXPECT_EQ(request.note,
-              "Appointment Request:\nDescription:  Review\nDate:  3/14/2025\nTime:  10:00am - 11:00am\n"
-              "Attendance:  MANDATORY\n\nNotes:\nAgenda\n\nOther Invitees:\nAnn, Bob, Carol Cole, Dana Dunn\n\n"
-              "Please let me know of your attendance at the earliest convenience.");
+    const std::string text =
+        "Appointment Request:\nDescription:  Review\nDate:  3/14/2025\nTime:  10:00am - 11:00am\nAttendance:  ";
+    const std::string rest =
+        "\n\nNotes:\nAgenda\n\nOther Invitees:\nAnn, Bob, Carol Cole, Dana Dunn, Vera Vance\n\n"
+        "Please let me know of your attendance at the earliest convenience.";
+    EXPECT_EQ(request.note, text + "MANDATORY" + rest);
     EXPECT_TRUE(mail_.Mailbox(kDanaMail).empty());
+
+    // Vera's request text through cc:Mail, with her own attendance.
+    const std::vector<mail::Message> veras = mail_.CcMailbox(kVeraCcMail);
+    ASSERT_EQ(veras.size(), 1u);
+    EXPECT_EQ(veras[0].subject, "Review");
+    EXPECT_FALSE(veras[0].meeting);
+    EXPECT_EQ(veras[0].note, text + "OPTIONAL" + rest);
 }
 
 // A change sent again mails the remote invitees with the new time; a mail that fails is not told.
