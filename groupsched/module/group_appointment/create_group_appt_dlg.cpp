@@ -16,11 +16,11 @@
 #include "groupsched/data/teamcal_ids.h"
 #include "groupsched/module/group_appointment/find_time_button.h"
 #include "groupsched/module/group_appointment/group_appointment_resources.h"
+#include "groupsched/module/group_appointment/remote_invitees.h"
 #include "groupsched/module/group_appointment/workgroup_member_names.h"
 #include "groupsched/module/schedule_view/workgroup_list_box.h"
 #include "groupsched/requests/global_block_copy.h"
 #include "groupsched/requests/notes_dlg.h"
-#include "groupsched/requests/remote_user_dlg.h"
 #include "host/host_controls.h"
 #include "host/module_contract.h"
 
@@ -32,7 +32,6 @@ constexpr WPARAM kLongestLength = 96;
 constexpr int kEightAm = 32;
 constexpr int kNameBufferSize = 64;
 // What follows a remote user's name in the invited list.
-constexpr char kRemoteMark[] = " <<Remote>>";
 
 }  // namespace
 
@@ -182,22 +181,7 @@ void CCreateGroupApptDlg::OnNotes() {
 }
 
 // Whatever remote users the dialog lists when it closes join the invited list, marked as remote.
-void CCreateGroupApptDlg::OnRemoteUsers() {
-    CRemoteUserDlg remote(this);
-    remote.DoModal();
-    const CPtrArray& added = remote.Entries();
-    CPtrArray& invitees = *m_draft.Invitees();
-    for (int index = 0; index < added.GetSize(); ++index) {
-        auto* invitee = static_cast<SInvitee*>(added[index]);
-        const int at = m_invited.AddString(CString(invitee->name) + kRemoteMark);
-        if (at < 0) {
-            delete invitee;
-            continue;
-        }
-        invitees.InsertAt(at, invitee);
-    }
-    remote.GiveUpEntries();
-}
+void CCreateGroupApptDlg::OnRemoteUsers() { AppendRemoteInvitees(this, m_invited, *m_draft.Invitees()); }
 
 void CCreateGroupApptDlg::OnOK() {
     if (m_invited.GetCount() == 0) {

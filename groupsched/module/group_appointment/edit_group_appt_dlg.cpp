@@ -11,9 +11,11 @@
 #include "groupsched/data/connection/connection_texts.h"
 #include "groupsched/data/records/fixed_text.h"
 #include "groupsched/data/site/site_lock.h"
+#include "groupsched/data/state/module_state.h"
 #include "groupsched/data/teamcal_ids.h"
 #include "groupsched/module/group_appointment/find_time_button.h"
 #include "groupsched/module/group_appointment/group_appointment_resources.h"
+#include "groupsched/module/group_appointment/remote_invitees.h"
 #include "groupsched/module/group_appointment/workgroup_member_names.h"
 #include "groupsched/requests/global_block_copy.h"
 #include "groupsched/requests/load_request_invitees.h"
@@ -41,6 +43,7 @@ BEGIN_MESSAGE_MAP(CEditGroupApptDlg, CTeamcalDialog)
     ON_BN_CLICKED(IDC_GROUP_OPTIONAL, OnAttendance)
     ON_BN_CLICKED(IDC_GROUP_NOTES, OnNotes)
     ON_BN_CLICKED(IDC_GROUP_FIND_TIME, OnFindTime)
+    ON_BN_CLICKED(IDC_GROUP_REMOTE_USERS, OnRemoteUsers)
 END_MESSAGE_MAP()
 
 CEditGroupApptDlg::CEditGroupApptDlg(WGREQUEST* request, void* creator, CWnd* parent)
@@ -78,8 +81,7 @@ BOOL CEditGroupApptDlg::OnInitDialog() {
         m_invited.SubclassDlgItem(IDC_GROUP_INVITED, this);
         m_invited.SetItemHeight(0, static_cast<UINT>(m_invited.LineHeight()));
         CheckDlgButton(IDC_GROUP_INCLUDE_LIST, 0);
-        // Remote users are reached by mail, which this module cannot send yet.
-        GetDlgItem(IDC_GROUP_REMOTE_USERS)->EnableWindow(FALSE);
+        GetDlgItem(IDC_GROUP_REMOTE_USERS)->EnableWindow(teamcal::IsLoggedIn());
 
         CComboBox* workgroups = GetDlgItemAs<CComboBox>(IDC_GROUP_WORKGROUPS);
         LoadRequestInvitees(workgroups, &m_invited, &m_draft);
@@ -166,6 +168,8 @@ void CEditGroupApptDlg::OnNotes() {
 }
 
 void CEditGroupApptDlg::OnFindTime() { RunFindTime(*this, *m_draft.Invitees(), TRUE); }
+
+void CEditGroupApptDlg::OnRemoteUsers() { AppendRemoteInvitees(this, m_invited, *m_draft.Invitees()); }
 
 void CEditGroupApptDlg::OnOK() {
     Members()->ResetContent();

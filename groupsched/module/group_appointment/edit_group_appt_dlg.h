@@ -32,6 +32,7 @@ protected:
     void OnAttendance();
     void OnNotes();
     void OnFindTime();
+    void OnRemoteUsers();
 
     DECLARE_MESSAGE_MAP()
 

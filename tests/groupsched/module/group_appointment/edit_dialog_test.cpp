@@ -75,6 +75,7 @@ TEST_F(EditDialog, OpensWithTheSentRequestAndItsInvitees) {
                      EXPECT_FALSE(Checked(dialog, IDC_GROUP_INCLUDE_LIST));
                      EXPECT_TRUE(IsWindowEnabled(GetDlgItem(dialog, IDC_GROUP_FIND_TIME)));
                      EXPECT_EQ(DialogItemText(dialog, IDC_GROUP_REMOTE_USERS), "&Remote Users...");
+                     EXPECT_TRUE(IsWindowEnabled(GetDlgItem(dialog, IDC_GROUP_REMOTE_USERS)));
                  })
         .Then(script::SelectItemText(IDC_GROUP_MEMBERS, "Bob"))
         .Click(IDC_GROUP_ADD_REMOVE)

@@ -9,6 +9,7 @@
 #include "create_dialog_fixture.h"
 #include "groupsched/data/records/fixed_text.h"
 #include "groupsched/data/state/module_state.h"
+#include "groupsched/module/group_appointment/edit_group_appt_dlg.h"
 #include "groupsched/requests/load_request_invitees.h"
 #include "groupsched/requests/send_request.h"
 #include "remote_mail.h"
@@ -155,6 +156,45 @@ TEST_F(RemoteInvitees, TheButtonWaitsForTheLogInToTheSite) {
     RunDialog();
     EXPECT_SCRIPT_DONE();
     teamcal::SetLoggedIn(true);
+}
+
+// In Edit Group Appointment the Remote Users button works as in Create: Carol, added there to the
+// request sent to Bob, is mailed the request at its new time when the change is saved.
+TEST_F(RemoteInvitees, EditGroupAppointmentMailsTheRemoteUsersItAdds) {
+    script::ExpectDialog(IDD_CREATE_GROUP_APPOINTMENT)
+        .Type(IDC_GROUP_DESCRIPTION, "Review")
+        .Then(script::DropDownPick(IDC_GROUP_START_TIME, "10:00 am"))
+        .Then(script::SelectItemText(IDC_GROUP_MEMBERS, "Bob"))
+        .Click(IDC_GROUP_ADD_REMOVE)
+        .Click(IDOK);
+    ASSERT_EQ(RunDialog(), IDOK);
+    EXPECT_SCRIPT_DONE();
+    const std::vector<WGREQUEST> outbox = OutboxRequests();
+    ASSERT_EQ(outbox.size(), 1u);
+    WGREQUEST request(&outbox[0]);
+
+    script::ExpectDialog(IDD_EDIT_GROUP_APPOINTMENT)
+        .Inspect("Remote Users is offered",
+                 [](HWND dialog) { EXPECT_TRUE(IsWindowEnabled(GetDlgItem(dialog, IDC_GROUP_REMOTE_USERS))); })
+        .Then(script::DropDownPick(IDC_GROUP_START_TIME, "11:00 am"))
+        .Click(IDC_GROUP_REMOTE_USERS)
+        .Inspect("Carol's line",
+                 [](HWND dialog) {
+                     EXPECT_EQ(ListTexts(dialog, IDC_GROUP_INVITED), (Strings{"Ann", "Bob", "Carol Cole <<Remote>>"}));
+                 })
+        .Click(IDOK);
+    AddRemoteUsers({"Carol Cole"});
+    script::ExpectBox("Save the changes and issue a new request to notify the user(s)?").Then(script::Answer(IDYES));
+    {
+        CEditGroupApptDlg dialog(&request, &list_, &list_);
+        EXPECT_EQ(dialog.DoModal(), IDOK);
+    }
+    EXPECT_SCRIPT_DONE();
+    const std::vector<mail::Message> carols = mail_.Mailbox(kCarolMail);
+    ASSERT_EQ(carols.size(), 1u);
+    ASSERT_TRUE(carols[0].meeting);
+    EXPECT_EQ(carols[0].meeting->start, "2025/03/14 11:00");
+    EXPECT_EQ(+SiteRequest(Site(), "Bob", LONG{request.appointment.requestNumber}).appointment.startSlot, 44);
 }
 
 }  // namespace
