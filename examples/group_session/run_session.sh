@@ -6,18 +6,19 @@
 # projector and, as a remote user, to Carol; Carol's mailbox with the meeting request; Bob's corvan
 # session, whose poll finds the request, enters it into his schedule, shows "Group Appointment
 # Added" and books the projector; Ann's second session, which moves "Review" to 11:00 through Edit
-# Group Appointment; and Bob's second, whose update moves it in his schedule and the booking. Each
-# process is its own crewdesk, corvan or group_site_setup run;
-# their transcripts are appended to OUT/transcript.txt and the pictures written to OUT. Builds
-# nothing; fails when any step fails.
+# Group Appointment; Bob's second, whose update moves it in his schedule and the booking; then the
+# administrator's Rebuild Files and Purge Appointments, and the engine's checker over the site.
+# Each process is its own crewdesk, corvan, group_site_setup, postoffice_admin or access_check
+# run; their transcripts are appended to OUT/transcript.txt and the pictures written to OUT.
+# Builds nothing; fails when any step fails.
 #
 #   run_session.sh BUILD_DIR [OUT]      (OUT defaults to out/ at the top of the repository)
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 top=$(cd "$here/../.." && pwd)
 if [ $# -lt 1 ] || [ ! -x "$1/bin/crewdesk" ] || [ ! -x "$1/bin/corvan" ] || [ ! -x "$1/bin/group_site_setup" ] ||
-  [ ! -x "$1/bin/postoffice_admin" ]; then
-  echo "usage: $0 BUILD_DIR [OUT]   (BUILD_DIR must hold bin/crewdesk, bin/corvan, bin/group_site_setup and bin/postoffice_admin)" >&2
+  [ ! -x "$1/bin/postoffice_admin" ] || [ ! -x "$1/bin/access_check" ]; then
+  echo "usage: $0 BUILD_DIR [OUT]   (BUILD_DIR must hold bin/crewdesk, bin/corvan, bin/group_site_setup, bin/postoffice_admin and bin/access_check)" >&2
   exit 2
 fi
 bin=$(cd "$1/bin" && pwd)
@@ -104,6 +105,13 @@ collect_corvan "Ann Lee's corvan, moving \"Review\" to 11:00" ann_edit $!
 start_corvan bob bob_moved
 collect_corvan "Bob Marsh's corvan, after the change" bob_moved $!
 step "Bob Marsh's schedule after the change" "$bin/group_site_setup" schedule --home "$session/bob" --date "$day"
+# The administrator's upkeep: Rebuild Files, then Purge Appointments of what lies before 1 March
+# 2025 (so "Review" stays); the engine's checker then finds the site whole, and Bob's schedule
+# still holds "Review".
+step "the administrator's CREWDESK, rebuilding and purging the site" \
+  bash -c 'cd "$1" && exec "$2" --script "$3"' crewdesk "$session/site" "$bin/crewdesk" "$here/admin_upkeep.txt"
+step "the site checked by the engine's checker" "$bin/access_check" "$session/site"
+step "Bob Marsh's schedule after the purge" "$bin/group_site_setup" schedule --home "$session/bob" --date "$day"
 for picture in crewdesk.png ann_module.png ann_menu.png ann_create.png ann_screen.png bob_added.png bob_screen.png \
   bob_moved.png; do
   if [ ! -s "$out/$picture" ]; then echo "group session: $out/$picture was not written" >&2; exit 1; fi
