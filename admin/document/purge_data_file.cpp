@@ -7,6 +7,7 @@
 #include "groupsched/data/filelayer/lock_file.h"
 #include "groupsched/data/records/wg_appointment.h"
 #include "groupsched/data/records/wg_request.h"
+#include "host/access.h"
 
 namespace {
 
@@ -75,6 +76,8 @@ PurgeResult PurgeDataFile(const std::string& siteDirectory, const PurgedDataFile
     if (!lock.IsLocked()) return PurgeResult::Failed;
     const std::string sourceName = siteDirectory + file.name;
     const std::string copyName = siteDirectory + kCopyName;
+    // Opening it through the engine first puts back what a writer killed mid-change left.
+    access_close_data_file(access_open_data_file(0, sourceName.c_str(), file.recordLength));
     OpenHandle source(_lopen(sourceName.c_str(), OF_READ));
     if (!source.IsOpen()) return PurgeResult::NothingToPurge;
     const LONG size = _llseek(source.Get(), 0, FILE_END);
