@@ -118,7 +118,8 @@ TEST_F(PurgeAppointments, KeepsTheLiveRecordsOnOrAfterTheDayAndRebuilds) {
     EXPECT_EQ(PurgeDateStored(), kPurgeDate);
     // The walks find the records under their new numbers.
     std::vector<std::string> walked;
-    for (const KeyEntry& entry : SiteKeyAnswers(site)["wgappt.k1"]) {
+    const std::vector<KeyEntry> keys = SiteKeyAnswers(site)["wgappt.k1"];
+    for (const KeyEntry& entry : keys) {
         ASSERT_GE(entry.second, 1);
         ASSERT_LE(entry.second, 4);
         walked.emplace_back(kept[static_cast<std::size_t>(entry.second - 1)].description);
