@@ -5,6 +5,8 @@
 namespace crvmail::email {
 namespace {
 
+// Loaded once and kept until the program ends: the host's other module shares EMAIL, and its
+// log-in count, with this one.
 HINSTANCE g_library;
 
 HINSTANCE Library() {
@@ -62,11 +64,6 @@ BOOL AddressBook(HWND parent, SHORT* serviceId, DWORD* count, MapiRecipDesc** re
 }
 BOOL DisposeRecipient(SHORT serviceId, MapiRecipDesc* recipients, DWORD count) {
     return Call<BOOL>("DISPOSERECIPIENT", FALSE, serviceId, recipients, count);
-}
-
-void Release() {
-    if (g_library) FreeLibrary(g_library);
-    g_library = HINSTANCE();
 }
 
 }  // namespace crvmail::email

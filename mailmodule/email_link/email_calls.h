@@ -32,9 +32,6 @@ BOOL SendMail(LPCSTR subject, LPCSTR text, LPCSTR caption, HWND parent);
 BOOL AddressBook(HWND parent, SHORT* serviceId, DWORD* count, MapiRecipDesc** recipients);
 BOOL DisposeRecipient(SHORT serviceId, MapiRecipDesc* recipients, DWORD count);
 
-// Lets go of the library (at the module's unload).
-void Release();
-
 }  // namespace crvmail::email
 
 #pragma GCC visibility pop

@@ -2,7 +2,6 @@
 // application object finds its strings, then the application object, whose start-up runs at
 // once, and then the host's drag messages are fetched.
 #include "mailmodule/dropped_records/drag_protocol.h"
-#include "mailmodule/email_link/email_calls.h"
 #include "mailmodule/host_interface/mail_module_app.h"
 #include "mailmodule/host_interface/mail_resources.h"
 
@@ -23,7 +22,6 @@ struct LibraryStart {
         theMailApp.InitModule();
         crvmail::RegisterDragMessages();
     }
-    ~LibraryStart() { crvmail::email::Release(); }
 };
 const LibraryStart start;
 
