@@ -45,8 +45,7 @@ std::unique_ptr<KeyFile> KeyFile::Open(const std::string& path, std::uint16_t ke
     FileLock lock(keyFile->file_.fd(), LockMode::Shared);
     KeyFileHeader header;
     if (!lock.held() || keyFile->Checked(keyFile->ReadHeader(&header)) != ACCESS_OK) return nullptr;
-    // A mapping refused leaves the locked path.
-    if (ReadModeFor(keyFile->file_.fd()) == ReadMode::Cached) keyFile->view_.Map(keyFile->file_.fd());
+    keyFile->mapWanted_ = ReadModeFor(keyFile->file_.fd()) == ReadMode::Cached;
     return keyFile;
 }
 
@@ -74,6 +73,13 @@ int KeyFile::ReadHeader(KeyFileHeader* header, off_t fileSize) {
 template <class Search>
 int KeyFile::Locate(LONG* number, char* keyBuffer, Search search) {
     Position found;
+    // The header is mapped at a handle's second read, so that open, read once, close maps nothing.
+    // A mapping refused leaves the locked path.
+    if (mapWanted_ && readBefore_) {
+        mapWanted_ = false;
+        view_.Map(file_.fd());
+    }
+    readBefore_ = true;
     // Kept pages under an unchanged counter answer without a lock; a page not kept, or an answer
     // other than found or not found, takes the locked path.
     if (view_.IsMapped()) {

@@ -33,8 +33,9 @@ public:
     int DeleteIn(Operation& op, LONG number, const char* key, const std::string& dataFile, bool absentIsDone);
 
     const std::string& path() const { return path_; }
-    // True when reads may answer from kept pages without the lock (see header_view.h).
-    bool ReadsCached() const { return view_.IsMapped(); }
+    // True when reads may answer from kept pages without the lock (see header_view.h), from the
+    // handle's second read on.
+    bool ReadsCached() const { return mapWanted_ || view_.IsMapped(); }
 
 private:
     // The last entry found or returned, and the change counter of the file when it was.
@@ -72,6 +73,9 @@ private:
     // The header's bytes as last read, for the journal.
     KeyFileHeader storedHeader_{};
     HeaderView view_;
+    // Reads are to be cached and the header is not mapped yet.
+    bool mapWanted_ = false;
+    bool readBefore_ = false;
     Cursor cursor_;
     // The data file name last read from or written to the file.
     std::string indexedFile_;
