@@ -12,7 +12,14 @@
 // it grows. A change that fails, or whose process dies, is put back from the journal: by the
 // change itself, or else by the next opener of a file of that directory, or the next change made
 // there, before either reads anything. A record and its keys change together through the keyed
-// record calls below, one operation over the data file and its key files.
+// record calls below, one operation over the data file and its key files. The journal is not
+// flushed to the disk: a power loss can still leave an operation half written.
+//
+// A key file handle answers reads from the pages it keeps (at most 64 MiB) while the change
+// counter in the file's header, seen through a shared read-only mapping, is the one they were
+// read under; writers write a change's pages first and the header last. Otherwise, on a network
+// or FUSE file system, or with ACCESS_READS=locked in the environment, a read takes the lock and
+// rereads the header (ACCESS_READS=cached forces the mapping).
 #pragma once
 
 #include "win/types.h"
