@@ -183,7 +183,7 @@ TEST_F(RemoteInvitees, EditGroupAppointmentMailsTheRemoteUsersItAdds) {
                      EXPECT_EQ(ListTexts(dialog, IDC_GROUP_INVITED), (Strings{"Ann", "Bob", "Carol Cole <<Remote>>"}));
                  })
         .Click(IDOK);
-    AddRemoteUsers({"Carol Cole"});
+    AddRemoteUsers({{"Carol Cole", kMicrosoftMail}});
     script::ExpectBox("Save the changes and issue a new request to notify the user(s)?").Then(script::Answer(IDYES));
     {
         CEditGroupApptDlg dialog(&request, &list_, &list_);
