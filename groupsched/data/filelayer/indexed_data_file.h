@@ -1,7 +1,12 @@
 // CIndexedDataFile: a data file with one key file. Destruction closes the key file, then the
 // data file. Each record changes with its key in one engine operation, which a killed process
 // never leaves half done; a caller's step that changes several records (or the files of several
-// groups) makes one operation per record and can still be cut between two of them.
+// groups) makes one operation per record and can still be cut between two of them: publishing
+// (the member's old site entries go, then the new are copied), deleting a member (its
+// appointments, then its record), renaming a workgroup or a member's assignments (one record
+// after another). Each such step, made again, starts from what it finds and ends the same way:
+// publishing removes whatever old entries are left before copying, and a delete or add already
+// done counts as done in the engine.
 #pragma once
 
 #include "groupsched/data/filelayer/data_file.h"

@@ -68,10 +68,14 @@ bool CWGMEMBERLIST::NextInWalk(WORD keyFile, const std::string& walkPart, SWGMEM
 }
 
 BOOL CWGMEMBERLIST::ADDRECORD(const char* workgroup, const char* member) {
+    if (!m_ok) return FALSE;
     SWGMEMBERLISTRECORD record(workgroup, member);
+    char byWorkgroup[kKeyBufferSize], byMember[kKeyBufferSize];
+    CopyKey(PairKey(FieldName(record.workgroup), FieldName(record.member)), byWorkgroup, sizeof byWorkgroup);
+    CopyKey(PairKey(FieldName(record.member), FieldName(record.workgroup)), byMember, sizeof byMember);
+    const ACCESSKEY keys[2] = {{m_byWorkgroup->KeyHandle(), byWorkgroup}, {m_byMember->KeyHandle(), byMember}};
     LONG recordNumber = 0;
-    if (access_add_record(m_data->DataHandle(), &recordNumber, &record) != ACCESS_OK) return FALSE;
-    return ADDINDEX(record.workgroup, record.member, recordNumber);
+    return access_add_keyed_record(m_data->DataHandle(), &recordNumber, &record, keys, 2) == ACCESS_OK;
 }
 
 BOOL CWGMEMBERLIST::ADDINDEX(const char* workgroup, const char* member, LONG recordNumber) {
@@ -88,10 +92,10 @@ BOOL CWGMEMBERLIST::DELETERECORD(const char* workgroup, const char* member) {
     CopyKey(PairKey(FieldName(workgroup), FieldName(member)), key, sizeof key);
     LONG recordNumber = 0;
     if (access_find_key(m_byWorkgroup->KeyHandle(), &recordNumber, key) != ACCESS_OK) return FALSE;
-    if (access_delete_record(m_data->DataHandle(), recordNumber) != ACCESS_OK) return FALSE;
-    if (access_delete_key(m_byWorkgroup->KeyHandle(), &recordNumber, key) != ACCESS_OK) return FALSE;
-    CopyKey(PairKey(FieldName(member), FieldName(workgroup)), key, sizeof key);
-    return access_delete_key(m_byMember->KeyHandle(), &recordNumber, key) == ACCESS_OK;
+    char byMember[kKeyBufferSize];
+    CopyKey(PairKey(FieldName(member), FieldName(workgroup)), byMember, sizeof byMember);
+    const ACCESSKEY keys[2] = {{m_byWorkgroup->KeyHandle(), key}, {m_byMember->KeyHandle(), byMember}};
+    return access_delete_keyed_record(m_data->DataHandle(), recordNumber, keys, 2) == ACCESS_OK;
 }
 
 BOOL CWGMEMBERLIST::DOESWORKGROUPEXIST(const char* workgroup) {
