@@ -3,10 +3,11 @@
 // never leaves half done; a caller's step that changes several records (or the files of several
 // groups) makes one operation per record and can still be cut between two of them: publishing
 // (the member's old site entries go, then the new are copied), deleting a member (its
-// appointments, then its record), renaming a workgroup or a member's assignments (one record
-// after another). Each such step, made again, starts from what it finds and ends the same way:
-// publishing removes whatever old entries are left before copying, and a delete or add already
-// done counts as done in the engine.
+// appointments, then its record), moving a member's assignments to a new name, renaming a
+// workgroup (one record after another). Made again, the first three start from what they find
+// and end the same way (publishing removes whatever old entries are left before copying; a
+// delete already done counts as done). A workgroup rename cut short leaves members under both
+// names, and a second rename is refused because the new name is taken.
 #pragma once
 
 #include "groupsched/data/filelayer/data_file.h"
