@@ -10,7 +10,7 @@ constexpr WORD kRegister = 12;
 constexpr WORD kUnregister = 13;
 constexpr WORD kSubclassDialog = 2;
 constexpr WORD kControlColour = 18;
-constexpr WORD kAllControls = 0xFFFF;
+constexpr DWORD kAllControls = 0xFFFF;
 
 // The library's entry point, or null when the library is not installed.
 FARPROC Entry(WORD ordinal) {
