@@ -7,8 +7,9 @@
 # session, whose poll finds the request, enters it into his schedule, shows "Group Appointment
 # Added" and books the projector; Ann's second session, which moves "Review" to 11:00 through Edit
 # Group Appointment; Bob's second, whose update moves it in his schedule and the booking; then the
-# administrator's Rebuild Files and Purge Appointments, and the engine's checker over the site.
-# Each process is its own crewdesk, corvan, group_site_setup, postoffice_admin or access_check
+# administrator's Rebuild Files and Purge Appointments, and the engine's checker over the site;
+# then, with Bob's organiser open, Ann's session in which she mails Bob with Corvan Mail and drops
+# "Review" on its list, and Bob's new-mail alert, mail window and reply. Each process is its own crewdesk, corvan, group_site_setup, postoffice_admin or access_check
 # run; their transcripts are appended to OUT/transcript.txt and the pictures written to OUT.
 # Builds nothing; fails when any step fails.
 #
@@ -60,12 +61,14 @@ step() {
 }
 
 # corvan for one user started in the background with the script SCRIPT.txt (USER.txt when not
-# given), run in OUT so that the script's pictures land there; its transcript goes to
-# SESSION/SCRIPT.transcript until it is collected.
+# given) and any further options, run in OUT so that the script's pictures land there; its
+# transcript goes to SESSION/SCRIPT.transcript until it is collected. A run that does not end
+# within two minutes is stopped.
 start_corvan() {
   local user=$1 script=${2:-$1}
-  (cd "$out" && CORVAN_MAPI_POSTOFFICE="$session/postoffice" exec "$bin/corvan" --home "$session/$user" \
-    --script "$here/$script.txt") >"$session/$script.transcript" 2>&1 &
+  shift $(($# < 2 ? $# : 2))
+  (cd "$out" && CORVAN_MAPI_POSTOFFICE="$session/postoffice" exec timeout 120 "$bin/corvan" --home "$session/$user" \
+    --script "$here/$script.txt" "$@") >"$session/$script.transcript" 2>&1 &
 }
 # Waits for the corvan of the script and appends its transcript under a heading; its exit code.
 collect_corvan() {
@@ -87,11 +90,14 @@ step "the administrator's CREWDESK, making the site" \
   bash -c 'cd "$1" && exec "$2" --script "$3"' crewdesk "$session/site" "$bin/crewdesk" "$here/admin.txt"
 mv "$session/crewdesk.png" "$out/crewdesk.png"
 step "homes" "$bin/group_site_setup" homes "$session"
-# The post office: Ann's mailbox, whose log-in her home keeps, and Carol's.
+# The post office: Ann's and Bob's mailboxes, whose log-ins their homes keep, and Carol's.
 step "the post office" bash -c 'printf "%s\n" ann-mail-1 | "$1" "$2" add ann "Ann Lee" &&
-  printf "%s\n" carol-mail-2 | "$1" "$2" add carol "Carol Cole"' post "$bin/postoffice_admin" "$session/postoffice"
+  printf "%s\n" carol-mail-2 | "$1" "$2" add carol "Carol Cole" &&
+  printf "%s\n" bob-mail-3 | "$1" "$2" add bob "Bob Marsh"' post "$bin/postoffice_admin" "$session/postoffice"
 step "Ann Lee's mail log-in" bash -c 'printf "%s\n" ann-mail-1 | "$1" mail-login --home "$2" --mailbox ann' \
   login "$bin/group_site_setup" "$session/ann"
+step "Bob Marsh's mail log-in" bash -c 'printf "%s\n" bob-mail-3 | "$1" mail-login --home "$2" --mailbox bob' \
+  login "$bin/group_site_setup" "$session/bob"
 # Bob's organiser starts once Ann's has sent, so that his first poll finds the request.
 start_corvan ann
 collect_corvan "Ann Lee's corvan, sending \"Review\" to Bob Marsh and Carol Cole" ann $!
@@ -112,8 +118,21 @@ step "the administrator's CREWDESK, rebuilding and purging the site" \
   bash -c 'cd "$1" && exec "$2" --script "$3"' crewdesk "$session/site" "$bin/crewdesk" "$here/admin_upkeep.txt"
 step "the site checked by the engine's checker" "$bin/access_check" "$session/site"
 step "Bob Marsh's schedule after the purge" "$bin/group_site_setup" schedule --home "$session/bob" --date "$day"
-for picture in crewdesk.png ann_module.png ann_menu.png ann_create.png ann_screen.png bob_added.png bob_screen.png \
-  bob_moved.png; do
+# Bob's organiser, on real time, has its mail window open while Ann mails him and drops her
+# "Review" on her mail list; its check at the end of its first minute finds the mail.
+start_corvan bob bob_mail --real-clock
+bob_mail=$!
+for _ in $(seq 300); do
+  grep -q 'line [0-9]*: advance 62000' "$session/bob_mail.transcript" 2>/dev/null && break
+  sleep 0.1
+done
+start_corvan ann ann_mail
+collect_corvan "Ann Lee's corvan, mailing Bob Marsh" ann_mail $!
+collect_corvan "Bob Marsh's corvan, told of the new mail" bob_mail "$bob_mail"
+step "Ann Lee's mailbox" "$bin/group_site_setup" mailbox --postoffice "$session/postoffice" --mailbox ann
+pictures="crewdesk.png ann_module.png ann_menu.png ann_create.png ann_screen.png bob_added.png bob_screen.png
+  bob_moved.png bob_mail_alert.png bob_mail.png"
+for picture in $pictures; do
   if [ ! -s "$out/$picture" ]; then echo "group session: $out/$picture was not written" >&2; exit 1; fi
 done
-echo "group session: done; pictures crewdesk.png, ann_module.png, ann_menu.png, ann_create.png, ann_screen.png, bob_added.png, bob_screen.png, bob_moved.png in $out"
+echo "group session: done; pictures" $pictures "in $out"

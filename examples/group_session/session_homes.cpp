@@ -64,7 +64,11 @@ bool PrepareHome(const std::string& site, const HomeSettings& settings) {
     if (!active.Ok()) return false;
     const char* ini = active.SettingsFile().c_str();
     bool written = WritePrivateProfileString("Corvan", "USERNAME", settings.user.name.c_str(), ini) &&
-                   WritePrivateProfileString("SDKModules", "Module#1", "TEAMCAL.DLL", ini);
+                   WritePrivateProfileString("SDKModules", "Module#1", "TEAMCAL.DLL", ini) &&
+                   WritePrivateProfileString("SDKModules", "Module#2", "CRVMAIL.DLL", ini);
+    // Corvan Mail looks for mail at every minute and shows its new-mail dialog.
+    written = written && WritePrivateProfileString("Corvan Mail", "CheckRate", "0", ini) &&
+              WritePrivateProfileString("Corvan Mail", "SysWarningBox", "1", ini);
     written = written && SetSitePath(site.c_str()) && SaveLoginName(0, settings.user.name.c_str());
     ClearWorkgroupNames();
     written = written && AppendWorkgroupName(kWorkgroup) == 1 && SetNetworkInterval(settings.networkInterval);
