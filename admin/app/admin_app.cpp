@@ -2,12 +2,12 @@
 
 #include "admin/app/admin_help_topics.h"
 #include "admin/app/command_help.h"
-#include "admin/app/three_d_controls.h"
 #include "admin/controls/admin_resources.h"
 #include "admin/crewdesk_ids.h"
 #include "admin/document/workgroup_doc.h"
 #include "admin/frame/admin_win.h"
 #include "admin/view/workgroup_view.h"
+#include "ctl3d/ctl3d_client.h"
 
 namespace {
 
@@ -26,7 +26,8 @@ void CloseOpenSites(const CWinApp& app) {
 CAdminApp::CAdminApp() : CWinApp(kAdminTitle) {}
 
 BOOL CAdminApp::InitInstance() {
-    RegisterThreeDControls(AfxGetInstanceHandle());
+    ctl3d::Register(AfxGetInstanceHandle());
+    ctl3d::AutoSubclass(AfxGetInstanceHandle());
     AddDocTemplate(new CSingleDocTemplate(IDR_ADMIN_FRAME, RUNTIME_CLASS(CWorkgroupDoc), RUNTIME_CLASS(CAdminWin),
                                           RUNTIME_CLASS(CWorkgroupView)));
     InstallHelpFilter(AdminResources());
@@ -40,6 +41,6 @@ BOOL CAdminApp::InitInstance() {
 int CAdminApp::ExitInstance() {
     CloseOpenSites(*this);
     RemoveHelpFilter();
-    UnregisterThreeDControls(AfxGetInstanceHandle());
+    ctl3d::Unregister(AfxGetInstanceHandle());
     return CWinApp::ExitInstance();
 }

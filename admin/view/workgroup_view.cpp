@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "admin/app/three_d_controls.h"
 #include "admin/controls/admin_resources.h"
 #include "admin/controls/owner_drawn_item.h"
 #include "admin/crewdesk_ids.h"
+#include "ctl3d/ctl3d_client.h"
 
 IMPLEMENT_DYNCREATE(CWorkgroupView, CFormView)
 
@@ -65,7 +65,7 @@ void CWorkgroupView::DoDataExchange(CDataExchange* pDX) {
 
 void CWorkgroupView::OnInitialUpdate() {
     CFormView::OnInitialUpdate();
-    SubclassThreeDControls(m_hWnd);
+    ctl3d::SubclassDialog(m_hWnd);
     m_assignedList.SetItemHeight(0, kOwnerDrawnRowHeight);
     m_unassignedList.SetItemHeight(0, kOwnerDrawnRowHeight);
     FitListsToForm();

@@ -1,9 +1,9 @@
 // Opening and closing the module.
+#include "ctl3d/ctl3d_client.h"
 #include "mailmodule/email_link/email_calls.h"
 #include "mailmodule/host_interface/host_frame_wnd.h"
 #include "mailmodule/host_interface/mail_exports.h"
 #include "mailmodule/host_interface/mail_module_app.h"
-#include "mailmodule/host_interface/three_d_look.h"
 #include "mailmodule/state/mail_state.h"
 #include "mailmodule/timer/mail_timer.h"
 #include "win/windows.h"
@@ -15,7 +15,7 @@ SHORT OPENMODULE(HOSTMODULEPARAMS* params) {
     g_hHostFrame = params->frame;
     g_hHostMDIClient = params->mdiClient;
     g_hHostDatabase = params->database;
-    three_d::Register(MailApp().m_hInstance);
+    ctl3d::Register(MailApp().m_hInstance);
     WrapHostFrame(g_hHostFrame, g_hHostMDIClient);
     email::LoginServices();
     g_nLastUnread = email::GetNumUnread(0);
@@ -29,7 +29,7 @@ SHORT CLOSEMODULE(HOSTMODULEPARAMS*) {
     using namespace crvmail;
     StopMailTimer();
     email::LogoutServices();
-    three_d::Unregister(MailApp().m_hInstance);
+    ctl3d::Unregister(MailApp().m_hInstance);
     ReleaseHostFrame();
     return 0;
 }

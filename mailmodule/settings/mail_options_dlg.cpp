@@ -5,11 +5,11 @@
 #include <string>
 
 #include "afx/message_map.h"
+#include "ctl3d/ctl3d_client.h"
 #include "mailmodule/crvmail_ids.h"
 #include "mailmodule/email_link/email_calls.h"
 #include "mailmodule/helpers/screen_helpers.h"
 #include "mailmodule/host_interface/mail_module_app.h"
-#include "mailmodule/host_interface/three_d_look.h"
 #include "win/windows.h"
 
 namespace {
@@ -38,7 +38,7 @@ void CMailOptionsDlg::DoDataExchange(CDataExchange* pDX) {
 
 BOOL CMailOptionsDlg::OnInitDialog() {
     CDialog::OnInitDialog();
-    crvmail::three_d::SubclassDialog(m_hWnd);
+    ctl3d::SubclassDialog(m_hWnd);
     crvmail::CenterWindowOnScreen(m_hWnd);
     const CMailOptions& options = MailApp().m_options;
     CheckDlgButton(IDC_SOUND_ALARM, options.m_bSoundAlarm);
@@ -72,7 +72,7 @@ void CMailOptionsDlg::OnDestroy() {
 
 HBRUSH CMailOptionsDlg::OnCtlColor(CDC* pDC, CWnd* pWnd, UINT nCtlColor) {
     HBRUSH brush = CDialog::OnCtlColor(pDC, pWnd, nCtlColor);
-    const HBRUSH threeD = crvmail::three_d::ControlColour(
+    const HBRUSH threeD = ctl3d::ControlColour(
         WM_CTLCOLOR, pDC != nullptr ? pDC->GetSafeHdc().value() : 0,
         MAKELPARAM(pWnd != nullptr ? pWnd->GetSafeHwnd().value() : 0, nCtlColor));
     return threeD ? threeD : brush;
