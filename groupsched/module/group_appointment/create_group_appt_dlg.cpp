@@ -16,11 +16,7 @@
 #include "groupsched/data/teamcal_ids.h"
 #include "groupsched/module/group_appointment/find_time_button.h"
 #include "groupsched/module/group_appointment/group_appointment_resources.h"
-#include "groupsched/module/group_appointment/remote_invitees.h"
-#include "groupsched/module/group_appointment/workgroup_member_names.h"
 #include "groupsched/module/schedule_view/workgroup_list_box.h"
-#include "groupsched/requests/global_block_copy.h"
-#include "groupsched/requests/notes_dlg.h"
 #include "host/host_controls.h"
 #include "host/module_contract.h"
 
@@ -35,33 +31,13 @@ constexpr int kNameBufferSize = 64;
 
 }  // namespace
 
-BEGIN_MESSAGE_MAP(CCreateGroupApptDlg, CTeamcalDialog)
-    ON_CBN_SELCHANGE(IDC_GROUP_WORKGROUPS, OnWorkgroupSelected)
-    ON_LBN_SETFOCUS(IDC_GROUP_MEMBERS, OnMembersFocused)
-    ON_LBN_SETFOCUS(IDC_GROUP_INVITED, OnInvitedFocused)
-    ON_LBN_DBLCLK(IDC_GROUP_MEMBERS, AddSelectedMembers)
-    ON_LBN_DBLCLK(IDC_GROUP_INVITED, RemoveSelectedInvitee)
-    ON_LBN_SELCHANGE(IDC_GROUP_INVITED, OnInvitedSelected)
-    ON_BN_CLICKED(IDC_GROUP_ADD_REMOVE, OnAddOrRemove)
-    ON_BN_CLICKED(IDC_GROUP_MANDATORY, OnAttendance)
-    ON_BN_CLICKED(IDC_GROUP_OPTIONAL, OnAttendance)
-    ON_BN_CLICKED(IDC_GROUP_NOTES, OnNotes)
+BEGIN_MESSAGE_MAP(CCreateGroupApptDlg, CGroupApptDialog)
     ON_BN_CLICKED(IDC_GROUP_FIND_TIME, OnFindTime)
-    ON_BN_CLICKED(IDC_GROUP_REMOTE_USERS, OnRemoteUsers)
 END_MESSAGE_MAP()
 
+// The draft only keeps the request's address here; the record is filled at the save.
 CCreateGroupApptDlg::CCreateGroupApptDlg(CWorkgroupListBox* workgroupList)
-    : CTeamcalDialog(IDD_CREATE_GROUP_APPOINTMENT, workgroupList, kNotesHelpContext), m_workgroupList(workgroupList) {
-    GroupAppointmentResources();
-}
-
-CListBox* CCreateGroupApptDlg::Members() const { return GetDlgItemAs<CListBox>(IDC_GROUP_MEMBERS); }
-
-SInvitee* CCreateGroupApptDlg::InviteeAt(int line) const {
-    const CPtrArray& invitees = *m_draft.Invitees();
-    if (line < 0 || line >= invitees.GetSize()) return nullptr;
-    return CRequestDraft::InviteeAt(invitees, line);
-}
+    : CGroupApptDialog(IDD_CREATE_GROUP_APPOINTMENT, workgroupList, &m_request, this), m_workgroupList(workgroupList) {}
 
 BOOL CCreateGroupApptDlg::OnInitDialog() {
     CDialog::OnInitDialog();
@@ -102,86 +78,25 @@ BOOL CCreateGroupApptDlg::OnInitDialog() {
     return TRUE;
 }
 
-void CCreateGroupApptDlg::OnWorkgroupSelected() { FillMemberList(); }
-
-void CCreateGroupApptDlg::FillMemberList() {
+bool CCreateGroupApptDlg::FillMemberList() {
+    if (!CGroupApptDialog::FillMemberList()) return false;
+    if (!m_makerAttends) return true;
     CListBox* members = Members();
-    if (!FillWorkgroupMemberNames(*members, GetDlgItemAs<CComboBox>(IDC_GROUP_WORKGROUPS)->GetCurSel())) {
-        m_closeAtOnce = TRUE;
-        return;
-    }
-    if (!m_makerAttends) return;
     const int own = members->FindStringExact(-1, LoginNameText().c_str());
-    if (own == LB_ERR) return;
+    if (own == LB_ERR) return true;
     members->SetSel(own, TRUE);
     AddSelectedMembers();
-}
-
-void CCreateGroupApptDlg::OnMembersFocused() { SetDlgItemText(IDC_GROUP_ADD_REMOVE, kAddText); }
-void CCreateGroupApptDlg::OnInvitedFocused() { SetDlgItemText(IDC_GROUP_ADD_REMOVE, kRemoveText); }
-
-void CCreateGroupApptDlg::OnAddOrRemove() {
-    CString text;
-    GetDlgItemText(IDC_GROUP_ADD_REMOVE, text);
-    if (text == kRemoveText)
-        RemoveSelectedInvitee();
-    else
-        AddSelectedMembers();
+    return true;
 }
 
 void CCreateGroupApptDlg::AddSelectedMembers() {
-    CWaitCursor wait;
-    CListBox* members = Members();
-    const SHORT workgroup = static_cast<SHORT>(GetDlgItemAs<CComboBox>(IDC_GROUP_WORKGROUPS)->GetCurSel());
-    CPtrArray& invitees = *m_draft.Invitees();
-    for (int line = 0; line < members->GetCount(); ++line) {
-        if (members->GetSel(line) <= 0) continue;
-        CString name;
-        members->GetText(line, name);
-        if (m_invited.FindStringExact(-1, name) != LB_ERR) continue;
-        const int at = m_invited.AddString(name);
-        if (at < 0) continue;
-        invitees.InsertAt(at, new SInvitee(name, workgroup, kAttendanceMandatory, 0));
-    }
-    members->SetSel(-1, FALSE);
-    GetDlgItem(IDC_GROUP_FIND_TIME)->EnableWindow(TRUE);
+    AppendSelectedMembers(0);
+    Members()->SetSel(-1, FALSE);
 }
 
-void CCreateGroupApptDlg::RemoveSelectedInvitee() {
-    const int line = m_invited.GetCurSel();
-    SInvitee* invitee = InviteeAt(line);
-    if (!invitee) return;
-    m_invited.DeleteString(static_cast<UINT>(line));
-    m_draft.Invitees()->RemoveAt(line);
-    delete invitee;
-    if (m_invited.GetCount() == 0) GetDlgItem(IDC_GROUP_FIND_TIME)->EnableWindow(FALSE);
-}
+void CCreateGroupApptDlg::RemoveSelectedInvitee() { delete TakeSelectedInvitee(); }
 
 void CCreateGroupApptDlg::OnFindTime() { RunFindTime(*this, *m_draft.Invitees(), FALSE); }
-
-void CCreateGroupApptDlg::OnInvitedSelected() {
-    const SInvitee* invitee = InviteeAt(m_invited.GetCurSel());
-    if (!invitee) return;
-    CheckRadioButton(IDC_GROUP_MANDATORY, IDC_GROUP_OPTIONAL,
-                     invitee->attendance != kAttendanceMandatory ? IDC_GROUP_OPTIONAL : IDC_GROUP_MANDATORY);
-}
-
-void CCreateGroupApptDlg::OnAttendance() {
-    SInvitee* invitee = InviteeAt(m_invited.GetCurSel());
-    if (!invitee) return;
-    invitee->attendance = IsDlgButtonChecked(IDC_GROUP_MANDATORY) ? kAttendanceMandatory : 1;
-}
-
-// The Notes dialog takes over the block it is given: it gets a copy, so that Cancel keeps the
-// notes this dialog holds.
-void CCreateGroupApptDlg::OnNotes() {
-    CNotesDlg notes(this, CopyGlobalBlock(m_draft.Notes(), m_draft.NotesLength()), m_draft.NotesLength(), FALSE);
-    if (notes.DoModal() != IDOK) return;
-    m_draft.SetNotes(notes.GetNotesCopy(), notes.GetTextLength());
-}
-
-// Whatever remote users the dialog lists when it closes join the invited list, marked as remote.
-void CCreateGroupApptDlg::OnRemoteUsers() { AppendRemoteInvitees(this, m_invited, *m_draft.Invitees()); }
 
 void CCreateGroupApptDlg::OnOK() {
     if (m_invited.GetCount() == 0) {

@@ -4,17 +4,14 @@
 // requested, and one entry in his outbox list.
 #pragma once
 
-#include "groupsched/data/dialogs/teamcal_dialog.h"
-#include "groupsched/module/group_appointment/invitee_list_box.h"
-#include "groupsched/requests/invitee.h"
-#include "groupsched/requests/request_draft.h"
 #include "groupsched/data/records/wg_request.h"
+#include "groupsched/module/group_appointment/group_appt_dialog.h"
 
 #pragma GCC visibility push(hidden)
 
 class CWorkgroupListBox;
 
-class CCreateGroupApptDlg : public CTeamcalDialog {
+class CCreateGroupApptDlg : public CGroupApptDialog {
 public:
     // The schedule view's workgroup list: the dialog's parent, and where the save finds the
     // access level the organiser has to each invitee.
@@ -33,34 +30,19 @@ public:
 protected:
     BOOL OnInitDialog() override;
     void OnOK() override;
-    void OnWorkgroupSelected();
-    void OnMembersFocused();
-    void OnInvitedFocused();
-    void OnAddOrRemove();
-    void OnInvitedSelected();
-    void OnAttendance();
-    void OnNotes();
     void OnFindTime();
-    void OnRemoteUsers();
 
     DECLARE_MESSAGE_MAP()
 
 private:
-    // The selected workgroup's members in the member list; the organiser invited when he attends
-    // his own appointments.
-    void FillMemberList();
-    void AddSelectedMembers();
-    void RemoveSelectedInvitee();
-    // The invited line's entry, null when there is none.
-    SInvitee* InviteeAt(int line) const;
-    CListBox* Members() const;
+    // The organiser is invited too when he attends his own appointments.
+    bool FillMemberList() override;
+    void AddSelectedMembers() override;
+    void RemoveSelectedInvitee() override;
 
     CWorkgroupListBox* m_workgroupList;
-    CInviteeListBox m_invited;
     WGREQUEST m_request;
-    CRequestDraft m_draft{&m_request, this};  // the invitees, entry i for line i, and the notes
     BOOL m_makerAttends = TRUE;
-    BOOL m_closeAtOnce = FALSE;
 };
 
 #pragma GCC visibility pop

@@ -15,11 +15,7 @@
 #include "groupsched/data/teamcal_ids.h"
 #include "groupsched/module/group_appointment/find_time_button.h"
 #include "groupsched/module/group_appointment/group_appointment_resources.h"
-#include "groupsched/module/group_appointment/remote_invitees.h"
-#include "groupsched/module/group_appointment/workgroup_member_names.h"
-#include "groupsched/requests/global_block_copy.h"
 #include "groupsched/requests/load_request_invitees.h"
-#include "groupsched/requests/notes_dlg.h"
 #include "groupsched/requests/send_request.h"
 #include "host/host_controls.h"
 
@@ -31,33 +27,12 @@ constexpr char kSaveRequestOperation[] = "save request";
 
 }  // namespace
 
-BEGIN_MESSAGE_MAP(CEditGroupApptDlg, CTeamcalDialog)
-    ON_CBN_SELCHANGE(IDC_GROUP_WORKGROUPS, OnWorkgroupSelected)
-    ON_LBN_SETFOCUS(IDC_GROUP_MEMBERS, OnMembersFocused)
-    ON_LBN_SETFOCUS(IDC_GROUP_INVITED, OnInvitedFocused)
-    ON_LBN_DBLCLK(IDC_GROUP_MEMBERS, AddSelectedMembers)
-    ON_LBN_DBLCLK(IDC_GROUP_INVITED, RemoveSelectedInvitee)
-    ON_LBN_SELCHANGE(IDC_GROUP_INVITED, OnInvitedSelected)
-    ON_BN_CLICKED(IDC_GROUP_ADD_REMOVE, OnAddOrRemove)
-    ON_BN_CLICKED(IDC_GROUP_MANDATORY, OnAttendance)
-    ON_BN_CLICKED(IDC_GROUP_OPTIONAL, OnAttendance)
-    ON_BN_CLICKED(IDC_GROUP_NOTES, OnNotes)
+BEGIN_MESSAGE_MAP(CEditGroupApptDlg, CGroupApptDialog)
     ON_BN_CLICKED(IDC_GROUP_FIND_TIME, OnFindTime)
-    ON_BN_CLICKED(IDC_GROUP_REMOTE_USERS, OnRemoteUsers)
 END_MESSAGE_MAP()
 
 CEditGroupApptDlg::CEditGroupApptDlg(WGREQUEST* request, void* creator, CWnd* parent)
-    : CTeamcalDialog(IDD_EDIT_GROUP_APPOINTMENT, parent, kNotesHelpContext), m_draft(request, creator) {
-    GroupAppointmentResources();
-}
-
-CListBox* CEditGroupApptDlg::Members() const { return GetDlgItemAs<CListBox>(IDC_GROUP_MEMBERS); }
-
-SInvitee* CEditGroupApptDlg::InviteeAt(int line) const {
-    const CPtrArray& invitees = *m_draft.Invitees();
-    if (line < 0 || line >= invitees.GetSize()) return nullptr;
-    return CRequestDraft::InviteeAt(invitees, line);
-}
+    : CGroupApptDialog(IDD_EDIT_GROUP_APPOINTMENT, parent, request, creator) {}
 
 BOOL CEditGroupApptDlg::OnInitDialog() {
     CDialog::OnInitDialog();
@@ -95,81 +70,20 @@ BOOL CEditGroupApptDlg::OnInitDialog() {
     return TRUE;
 }
 
-void CEditGroupApptDlg::OnWorkgroupSelected() { FillMemberList(); }
-
-void CEditGroupApptDlg::FillMemberList() {
-    if (!FillWorkgroupMemberNames(*Members(), GetDlgItemAs<CComboBox>(IDC_GROUP_WORKGROUPS)->GetCurSel()))
-        m_closeAtOnce = TRUE;
-}
-
-void CEditGroupApptDlg::OnMembersFocused() { SetDlgItemText(IDC_GROUP_ADD_REMOVE, kAddText); }
-void CEditGroupApptDlg::OnInvitedFocused() { SetDlgItemText(IDC_GROUP_ADD_REMOVE, kRemoveText); }
-
-void CEditGroupApptDlg::OnAddOrRemove() {
-    CString text;
-    GetDlgItemText(IDC_GROUP_ADD_REMOVE, text);
-    if (text == kRemoveText)
-        RemoveSelectedInvitee();
-    else
-        AddSelectedMembers();
-}
-
-// Each selected member not yet invited is appended, as a new invitee.
-void CEditGroupApptDlg::AddSelectedMembers() {
-    CWaitCursor wait;
-    CListBox* members = Members();
-    const SHORT workgroup = static_cast<SHORT>(GetDlgItemAs<CComboBox>(IDC_GROUP_WORKGROUPS)->GetCurSel());
-    for (int line = 0; line < members->GetCount(); ++line) {
-        if (members->GetSel(line) <= 0) continue;
-        CString name;
-        members->GetText(line, name);
-        if (m_invited.FindStringExact(-1, name) != LB_ERR) continue;
-        const int at = m_invited.AddString(name);
-        if (at < 0) continue;
-        m_invited.SetItemData(at, kStatusNew);
-        m_draft.Invitees()->InsertAt(at, new SInvitee(name, workgroup, kAttendanceMandatory, 0));
-    }
-    GetDlgItem(IDC_GROUP_FIND_TIME)->EnableWindow(TRUE);
-}
+// Members added during the edit are new invitees: they are sent a new request.
+void CEditGroupApptDlg::AddSelectedMembers() { AppendSelectedMembers(kStatusNew); }
 
 // An invitee who has a request in the site is kept among the removed, to be sent a deletion.
 void CEditGroupApptDlg::RemoveSelectedInvitee() {
-    const int line = m_invited.GetCurSel();
-    SInvitee* invitee = InviteeAt(line);
+    SInvitee* invitee = TakeSelectedInvitee();
     if (!invitee) return;
-    m_invited.DeleteString(static_cast<UINT>(line));
-    m_draft.Invitees()->RemoveAt(line);
     if (invitee->IsMember() && invitee->member.recordNumber != 0)
         m_draft.RemovedInvitees()->Add(invitee);
     else
         delete invitee;
-    if (m_invited.GetCount() == 0) GetDlgItem(IDC_GROUP_FIND_TIME)->EnableWindow(FALSE);
-}
-
-void CEditGroupApptDlg::OnInvitedSelected() {
-    const SInvitee* invitee = InviteeAt(m_invited.GetCurSel());
-    if (!invitee) return;
-    CheckRadioButton(IDC_GROUP_MANDATORY, IDC_GROUP_OPTIONAL,
-                     invitee->attendance != kAttendanceMandatory ? IDC_GROUP_OPTIONAL : IDC_GROUP_MANDATORY);
-}
-
-void CEditGroupApptDlg::OnAttendance() {
-    SInvitee* invitee = InviteeAt(m_invited.GetCurSel());
-    if (!invitee) return;
-    invitee->attendance = IsDlgButtonChecked(IDC_GROUP_MANDATORY) ? kAttendanceMandatory : 1;
-}
-
-// The Notes dialog takes over the block it is given: it gets a copy, so that Cancel keeps the
-// notes the draft holds.
-void CEditGroupApptDlg::OnNotes() {
-    CNotesDlg notes(this, CopyGlobalBlock(m_draft.Notes(), m_draft.NotesLength()), m_draft.NotesLength(), FALSE);
-    if (notes.DoModal() != IDOK) return;
-    m_draft.SetNotes(notes.GetNotesCopy(), notes.GetTextLength());
 }
 
 void CEditGroupApptDlg::OnFindTime() { RunFindTime(*this, *m_draft.Invitees(), TRUE); }
-
-void CEditGroupApptDlg::OnRemoteUsers() { AppendRemoteInvitees(this, m_invited, *m_draft.Invitees()); }
 
 void CEditGroupApptDlg::OnOK() {
     Members()->ResetContent();

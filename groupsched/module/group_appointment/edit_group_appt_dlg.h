@@ -6,15 +6,12 @@
 
 #include <string>
 
-#include "groupsched/data/dialogs/teamcal_dialog.h"
-#include "groupsched/module/group_appointment/invitee_list_box.h"
-#include "groupsched/requests/invitee.h"
-#include "groupsched/requests/request_draft.h"
 #include "groupsched/data/records/wg_request.h"
+#include "groupsched/module/group_appointment/group_appt_dialog.h"
 
 #pragma GCC visibility push(hidden)
 
-class CEditGroupApptDlg : public CTeamcalDialog {
+class CEditGroupApptDlg : public CGroupApptDialog {
 public:
     // The request as the outbox list keeps it (changed by the send), the object that opened the
     // dialog, and its parent.
@@ -24,31 +21,16 @@ protected:
     BOOL OnInitDialog() override;
     void OnOK() override;
     void OnCancel() override;
-    void OnWorkgroupSelected();
-    void OnMembersFocused();
-    void OnInvitedFocused();
-    void OnAddOrRemove();
-    void OnInvitedSelected();
-    void OnAttendance();
-    void OnNotes();
     void OnFindTime();
-    void OnRemoteUsers();
 
     DECLARE_MESSAGE_MAP()
 
 private:
-    void FillMemberList();
-    void AddSelectedMembers();
-    void RemoveSelectedInvitee();
+    void AddSelectedMembers() override;
+    void RemoveSelectedInvitee() override;
     // Under the "save request" lock: the change sent. False when the request files were busy and
     // nothing was sent; true also when the lock was not had (its box has said so).
     bool SendChange(const std::string& description);
-    SInvitee* InviteeAt(int line) const;
-    CListBox* Members() const;
-
-    CRequestDraft m_draft;
-    BOOL m_closeAtOnce = FALSE;
-    CInviteeListBox m_invited;
 };
 
 #pragma GCC visibility pop
