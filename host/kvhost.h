@@ -55,5 +55,8 @@ int kvhost_user_delete_appointment(WORD db, LONG id, APPTCHANGENOTIFY* told);
 // The first live appointment of the day with the description, as the user finds it in his day;
 // nonzero when found.
 int kvhost_find_appointment(WORD db, LONG day, const char* description, TAGAPPOINTSTRUCT* record);
+// The day's live appointments as the user sees them in his day (by start time, then by id): at
+// most `most` of them copied into records; returns how many.
+int kvhost_day_appointments(WORD db, LONG day, TAGAPPOINTSTRUCT* records, int most);
 
 }  // extern "C"

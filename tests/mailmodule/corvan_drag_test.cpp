@@ -1,7 +1,8 @@
 // Ann's organiser drags her records onto the mail list by script lines: her appointments (by the
 // script's label and by their text on the host's day), a task and a master task, each mailed to
 // Bob as its text, the notes included; a drop on a window that does not take records fails the
-// line, and so does an appointment the day does not have.
+// line, and so does an appointment the day does not have. A person drags an appointment from the
+// host's day window with the mouse.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -87,6 +88,38 @@ TEST_F(CorvanDrag, ADropOnAWindowThatTakesNoRecordsOrOfNoSuchAppointmentFailsThe
     EXPECT_NE(run.out.find("the drop: the window does not take it"), std::string::npos) << run.out;
     EXPECT_NE(run.out.find("the day has no appointment \\\"Review\\\""), std::string::npos) << run.out;
     EXPECT_TRUE(BobsMail().empty());
+}
+
+// A person drags from the day window with the mouse: the press on the Lunch row, a move onto the
+// mail list and the release there mail Lunch; a release on the day window itself drops nothing.
+TEST_F(CorvanDrag, AnAppointmentDraggedByMouseFromTheDayWindowOntoTheListIsMailed) {
+    const testsupport::ProgramRun run = RunAnn(
+        "appointment add review \"Review\" 2025-03-14 10:00 60\n"
+        "appointment add lunch \"Lunch\" 2025-03-14 12:00 30\n"
+        "appointment add other \"Elsewhere\" 2025-03-15 09:00 15\n"
+        "date 2025-03-14\n"
+        "open \"Corvan Mail\"\n"
+        "menu \"Date/Day's Records\"\n"
+        "press day at 40 45\n"
+        "move 1 at 30 30\n"
+        "release 1 at 30 30\n" +
+        SendTo("Corvan Mail Send Appointment") +
+        "check status \"Lunch: dropped\"\n"
+        "press day at 40 27\n"
+        "release day at 60 27\n"
+        "check status \"Review: the window does not take it\"\n"
+        "menu \"File/Exit\"\n");
+    EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
+    const auto mail = BobsMail();
+    ASSERT_EQ(mail.size(), 1u) << run.out;
+    EXPECT_EQ(mail[0].first, "Lunch");
+    EXPECT_EQ(mail[0].second, "Appointment Time: 12:00 03/14/2025\r\nTime needed: 0:30\r\n\r\nAppointment notes:");
+}
+
+TEST_F(CorvanDrag, AMouseLineOnTheDayWindowBeforeItIsShownFailsTheLine) {
+    const testsupport::ProgramRun run = RunAnn("press day at 10 10\nmenu \"File/Exit\"\n");
+    EXPECT_EQ(run.exitCode, 1) << run.out;
+    EXPECT_NE(run.out.find("the day window is not shown"), std::string::npos) << run.out;
 }
 
 }  // namespace

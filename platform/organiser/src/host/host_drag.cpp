@@ -17,24 +17,36 @@ const char* DragResultText(DragResult result) {
     }
 }
 
-DragResult DragRecordTo(POINT screenPoint, const char* formatName, const void* record, std::size_t size) {
-    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, static_cast<DWORD>(size));
-    if (!block) return DragResult::noMemory;
-    if (void* to = GlobalLock(block)) {
+DraggedRecord::DraggedRecord(const char* formatName, const void* record, std::size_t size) {
+    header_.formatId = kvdrag_format_id(formatName);
+    header_.record = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, static_cast<DWORD>(size));
+    if (void* to = header_.record ? GlobalLock(header_.record) : nullptr) {
         std::memcpy(to, record, size);
-        GlobalUnlock(block);
+        GlobalUnlock(header_.record);
     }
-    DRAGHEADER header{};
-    header.formatId = kvdrag_format_id(formatName);
-    header.record = block;
+}
+
+DraggedRecord::~DraggedRecord() {
+    if (header_.record) GlobalFree(header_.record);
+}
+
+bool DraggedRecord::TakenAt(POINT screenPoint) {
     const HWND target = WindowFromPoint(screenPoint);
-    const LPARAM headerAddress = reinterpret_cast<LPARAM>(&header);
-    DragResult result = DragResult::refused;
-    if (target && SendMessage(target, kvdrag_query_message(), 0, headerAddress) != 0)
-        result = SendMessage(target, kvdrag_drop_message(), 0, headerAddress) != 0 ? DragResult::dropped
-                                                                                     : DragResult::failed;
-    GlobalFree(block);
-    return result;
+    return header_.record && target &&
+           SendMessage(target, kvdrag_query_message(), 0, reinterpret_cast<LPARAM>(&header_)) != 0;
+}
+
+DragResult DraggedRecord::DropAt(POINT screenPoint) {
+    if (!header_.record) return DragResult::noMemory;
+    if (!TakenAt(screenPoint)) return DragResult::refused;
+    return SendMessage(WindowFromPoint(screenPoint), kvdrag_drop_message(), 0, reinterpret_cast<LPARAM>(&header_)) != 0
+               ? DragResult::dropped
+               : DragResult::failed;
+}
+
+DragResult DragRecordTo(POINT screenPoint, const char* formatName, const void* record, std::size_t size) {
+    DraggedRecord dragged(formatName, record, size);
+    return dragged.DropAt(screenPoint);
 }
 
 }  // namespace corvan

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "host/host_records.h"
+#include "host/kvdrag.h"
 #include "win/types.h"
 
 namespace corvan {
@@ -20,6 +21,24 @@ enum class DragResult {
     noMemory,  // the host could not make its blocks
 };
 const char* DragResultText(DragResult result);
+
+// A record taken up for a drag: its block and header, held until the drag ends; the block is
+// freed when this goes.
+class DraggedRecord {
+public:
+    DraggedRecord(const char* formatName, const void* record, std::size_t size);
+    ~DraggedRecord();
+    DraggedRecord(const DraggedRecord&) = delete;
+    DraggedRecord& operator=(const DraggedRecord&) = delete;
+
+    // True when the window under the screen point answers the query that it takes the record.
+    bool TakenAt(POINT screenPoint);
+    // Drops the record on the window under the screen point: the query, then the drop.
+    DragResult DropAt(POINT screenPoint);
+
+private:
+    DRAGHEADER header_{};
+};
 
 // Drags the record (size bytes) of the format onto the window under the screen point.
 DragResult DragRecordTo(POINT screenPoint, const char* formatName, const void* record, std::size_t size);

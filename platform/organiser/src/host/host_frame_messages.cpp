@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "day_window.h"
 #include "go_to_date_dialog.h"
 #include "host/kvhost.h"
 #include "host_menus.h"
@@ -63,7 +64,7 @@ void OrganiserHost::OnCommand(WPARAM wParam, LPARAM lParam) {
 }
 
 // The host's own commands: Exit ends the session, the day commands move the current day, Window
-// Color tells the modules the colours again; the organiser's other views and dialogs are not part
+// Color tells the modules the colours again, Day's Records shows the day's window; the organiser's other views and dialogs are not part
 // of this host, which says so.
 void OrganiserHost::OnHostCommand(UINT id) {
     if (id == kHostExitCommand) {
@@ -76,6 +77,10 @@ void OrganiserHost::OnHostCommand(UINT id) {
     }
     if (id == kHostGoToDateCommand) {
         if (const LONG day = AskForDay(frame_, kvhost_today())) SetCurrentDate(day);
+        return;
+    }
+    if (id == kHostDayRecordsCommand) {
+        ShowDayWindow(*this);
         return;
     }
     if (id == kHostColoursCommand) SendColours();

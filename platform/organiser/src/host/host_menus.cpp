@@ -10,7 +10,7 @@ namespace corvan {
 
 bool IsHostCommand(UINT id) {
     static constexpr UINT kHostCommands[] = {112, 113, 124, 125, 143, 187, 500, 502, 510, 520, 522, 523, 524, 525,
-                                               kHostGoToDateCommand, kHostPreviousDayCommand, kHostNextDayCommand, 602};
+                                               kHostGoToDateCommand, kHostPreviousDayCommand, kHostNextDayCommand, kHostDayRecordsCommand, 602};
     return std::find(std::begin(kHostCommands), std::end(kHostCommands), id) != std::end(kHostCommands) ||
            (id >= 603 && id <= 612);
 }
@@ -22,6 +22,8 @@ HMENU BuildDayMenu() {
     AppendMenu(day, MF_STRING, kHostGoToDateCommand, "&Go To Date...");
     AppendMenu(day, MF_STRING, kHostPreviousDayCommand, "&Previous Day");
     AppendMenu(day, MF_STRING, kHostNextDayCommand, "&Next Day");
+    AppendMenu(day, MF_SEPARATOR, 0, nullptr);
+    AppendMenu(day, MF_STRING, kHostDayRecordsCommand, "Day's &Records");
     return day;
 }
 

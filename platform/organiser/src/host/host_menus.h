@@ -17,12 +17,13 @@ constexpr UINT kHostAboutCommand = 520;
 constexpr UINT kHostGoToDateCommand = 530;
 constexpr UINT kHostPreviousDayCommand = 531;
 constexpr UINT kHostNextDayCommand = 532;
+constexpr UINT kHostDayRecordsCommand = 533;  // shows the window of the day's records
 
 // True for a command the host handles itself (never sent to a module window).
 bool IsHostCommand(UINT id);
 
 // The host's own bar: "&File" with "E&xit", "&Modules" with each module's title (613 + k),
-// "&Date" with the day commands, "&Window" with "&Window Color..." and "Arrange &Icons",
+// "&Date" with the day commands and the day's records, "&Window" with "&Window Color..." and "Arrange &Icons",
 // "&Help" with "&About...".
 HMENU BuildHostMenu(const std::vector<HostModule>& modules);
 // Puts a "&Date" pop-up with the day commands into a module's bar, before its "&Window" pop-up

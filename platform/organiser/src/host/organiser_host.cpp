@@ -6,6 +6,7 @@
 
 #include "host/kvapi.h"
 #include "host/kvhost.h"
+#include "day_window.h"
 #include "host_menus.h"
 #include "host_window_class.h"
 #include "module_buttons.h"
@@ -215,11 +216,13 @@ void OrganiserHost::RefreshIcons() {
 void OrganiserHost::SetCurrentDate(LONG day) {
     kvhost_set_today(day);
     ShowDate(datePane_, kvhost_today());
+    RefreshDayWindow();
     for (const HostModule& m : modules_)
         if (m.window) SendMessage(m.window, MM_DATECHANGED, 0, kvhost_today());
 }
 
 void OrganiserHost::TellAppointmentChanged(APPTCHANGENOTIFY& told) {
+    RefreshDayWindow();
     for (HostModule& m : modules_)
         m.exports.notify(&m.params, MM_APPOINTMENTCHANGED, 0, reinterpret_cast<LPARAM>(&told));
     for (const HostModule& m : modules_)

@@ -58,10 +58,11 @@ public:
     // is active.
     void SyncMenuBar();
 
-    // The host's current date: kvhost_set_today, the status bar's date pane, then MM_DATECHANGED
-    // to every open module window.
+    // The host's current date: kvhost_set_today, the status bar's date pane and the day window,
+    // then MM_DATECHANGED to every open module window.
     void SetCurrentDate(LONG day);
-    // Tells every module of a change the user made to a host appointment: the notification
+    // Shows the change in the day window and tells every module of a change the user made to a
+    // host appointment: the notification
     // MM_APPOINTMENTCHANGED, then the window message 0x432 to every open module window.
     void TellAppointmentChanged(APPTCHANGENOTIFY& told);
     // Sends MM_COLORSCHANGED with the host's display settings to every open module window.

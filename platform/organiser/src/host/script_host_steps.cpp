@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "host/kvapi.h"
+#include "day_window.h"
 #include "host/kvhost.h"
 #include "host_drag_step.h"
 #include "host_script.h"
@@ -140,6 +141,24 @@ s::Action AppointmentStep(ScriptLine& line, const StatePtr& context, const std::
     });
 }
 
+// "press day at X Y", "move day at X Y", "release day at X Y": the mouse at the point of the day
+// window's client area, as on a module window's control.
+s::Action DayMouseStep(const std::string& action, ScriptLine& line, const std::string& label) {
+    if (!line.Take("at")) throw ScriptError(action + " day needs at X Y");
+    const POINT point{static_cast<LONG>(line.Number("the x of the point", 0, 32767)),
+                      static_cast<LONG>(line.Number("the y of the point", 0, 32767))};
+    line.End();
+    s::Action mouse = action == "press"  ? s::MouseDown(0, point)
+                      : action == "move" ? s::MouseMove(0, point)
+                                         : s::MouseUp(0, point);
+    return s::Do(label, [perform = std::move(mouse.perform)](const s::ModalInfo& info) -> std::string {
+        s::ModalInfo onDay = info;
+        onDay.window = DayWindow();
+        if (!onDay.window) return "the day window is not shown";
+        return perform(onDay);
+    });
+}
+
 // The host's own top-level lines for the parser; the labels are those of the appointments added
 // so far.
 s::Action HostStep(const std::string& action, ScriptLine& line, const uiscript::ContextPtr& common,
@@ -150,6 +169,8 @@ s::Action HostStep(const std::string& action, ScriptLine& line, const uiscript::
     if (action == "date") return DateStep(line, context, label);
     if (action == "appointment") return AppointmentStep(line, context, label, labels);
     if (action == "drag") return DragStep(line, context, label, labels);
+    if ((action == "press" || action == "move" || action == "release") && line.Take("day"))
+        return DayMouseStep(action, line, label);
     return {};
 }
 

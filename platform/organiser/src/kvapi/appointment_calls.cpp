@@ -130,4 +130,14 @@ int kvhost_find_appointment(WORD db, LONG day, const char* description, TAGAPPOI
     return 1;
 }
 
+int kvhost_day_appointments(WORD db, LONG day, TAGAPPOINTSTRUCT* records, int most) {
+    if (records == nullptr || most <= 0) return 0;
+    int count = 0;
+    for (const kvapi::StoredAppointment& stored : kvapi::AppointmentsOn(db, day)) {
+        if (count == most) break;
+        records[count++] = stored.record;
+    }
+    return count;
+}
+
 }  // extern "C"

@@ -61,17 +61,27 @@ std::optional<StoredAppointment> FindAppointment(WORD db, LONG id) {
     return found;
 }
 
-std::optional<StoredAppointment> FindAppointmentOn(WORD db, LONG day, const std::string& description) {
+std::vector<StoredAppointment> AppointmentsOn(WORD db, LONG day) {
+    std::vector<StoredAppointment> found;
     const HostDatabase* database = FindDatabase(db);
-    if (database == nullptr) return std::nullopt;
-    std::optional<StoredAppointment> found;
+    if (database == nullptr) return found;
     ForEachLive(*database, [&](const StoredAppointment& stored) {
-        const char* text = stored.record.description;
-        if (stored.record.date == day && std::string(text, strnlen(text, sizeof stored.record.description)) == description)
-            found = stored;
-        return !found;
+        if (stored.record.date == day) found.push_back(stored);
+        return true;
+    });
+    std::stable_sort(found.begin(), found.end(), [](const StoredAppointment& a, const StoredAppointment& b) {
+        return a.record.startSlot != b.record.startSlot ? a.record.startSlot < b.record.startSlot
+                                                        : a.record.id < b.record.id;
     });
     return found;
+}
+
+std::optional<StoredAppointment> FindAppointmentOn(WORD db, LONG day, const std::string& description) {
+    for (const StoredAppointment& stored : AppointmentsOn(db, day)) {
+        const char* text = stored.record.description;
+        if (std::string(text, strnlen(text, sizeof stored.record.description)) == description) return stored;
+    }
+    return std::nullopt;
 }
 
 bool OverlapRefused(WORD db, const TAGAPPOINTSTRUCT& record, LONG ignoredId) {

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "host/host_records.h"
 
@@ -16,7 +17,9 @@ struct StoredAppointment {
 
 // The live appointment with the id.
 std::optional<StoredAppointment> FindAppointment(WORD db, LONG id);
-// The first live appointment of the day whose description is the text.
+// The live appointments of the day, in the order of the day: by start slot, then by id.
+std::vector<StoredAppointment> AppointmentsOn(WORD db, LONG day);
+// The first live appointment of the day, in that order, whose description is the text.
 std::optional<StoredAppointment> FindAppointmentOn(WORD db, LONG day, const std::string& description);
 // True when the database refuses overlaps and the record overlaps a live appointment of its day
 // other than the one with ignoredId.
