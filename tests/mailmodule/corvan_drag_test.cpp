@@ -43,6 +43,16 @@ protected:
         }
         return mail;
     }
+    // The transcript's first cursor change after the step's line, as "value=N"; "" when none.
+    static std::string CursorAfter(const std::string& transcript, const std::string& stepText) {
+        const std::size_t step = transcript.find(stepText);
+        if (step == std::string::npos) return "";
+        const std::size_t cursor = transcript.find("cursor   value=", step);
+        const std::size_t nextStep = transcript.find("] step ", step + stepText.size());
+        if (cursor == std::string::npos || cursor > nextStep) return "";
+        const std::size_t value = cursor + std::string("cursor   ").size();
+        return transcript.substr(value, transcript.find('\n', value) - value);
+    }
     static std::string SendTo(const char* caption) {
         return std::string("dialog 9103\n  select 301 \"Bob Baker <bob>\"\n  click 311\n  click 1\nend\n") +
                "dialog 104\n  check dialog text \"" + caption + "\"\n  click 1\nend\n";
@@ -102,6 +112,8 @@ TEST_F(CorvanDrag, AnAppointmentDraggedByMouseFromTheDayWindowOntoTheListIsMaile
         "menu \"Date/Day's Records\"\n"
         "press day at 40 45\n"
         "move 1 at 30 30\n"
+        "move day at 60 45\n"
+        "move 1 at 20 20\n"
         "release 1 at 30 30\n" +
         SendTo("Corvan Mail Send Appointment") +
         "check status \"Lunch: dropped\"\n"
@@ -110,6 +122,14 @@ TEST_F(CorvanDrag, AnAppointmentDraggedByMouseFromTheDayWindowOntoTheListIsMaile
         "check status \"Review: the window does not take it\"\n"
         "menu \"File/Exit\"\n");
     EXPECT_EQ(run.exitCode, 0) << run.out << run.err;
+    // The cursor over the list, which takes the record, differs from the one over the day window,
+    // which does not, and comes back over the list.
+    const std::string overList = CursorAfter(run.out, "line 8: move 1 at 30 30");
+    const std::string overDay = CursorAfter(run.out, "line 9: move day at 60 45");
+    EXPECT_FALSE(overList.empty()) << run.out;
+    EXPECT_FALSE(overDay.empty()) << run.out;
+    EXPECT_NE(overList, overDay) << run.out;
+    EXPECT_EQ(CursorAfter(run.out, "line 10: move 1 at 20 20"), overList) << run.out;
     const auto mail = BobsMail();
     ASSERT_EQ(mail.size(), 1u) << run.out;
     EXPECT_EQ(mail[0].first, "Lunch");

@@ -121,8 +121,23 @@ void XServer::Focus(::Window window) {
 }
 
 void XServer::Click(POINT at) {
+    PressButton(at);
+    ReleaseButton(at);
+}
+
+void XServer::MoveTo(POINT at) {
     XTestFakeMotionEvent(display_, DefaultScreen(display_), at.x, at.y, CurrentTime);
+    XSync(display_, False);
+}
+
+void XServer::PressButton(POINT at) {
+    MoveTo(at);
     XTestFakeButtonEvent(display_, Button1, True, CurrentTime);
+    XSync(display_, False);
+}
+
+void XServer::ReleaseButton(POINT at) {
+    MoveTo(at);
     XTestFakeButtonEvent(display_, Button1, False, CurrentTime);
     XSync(display_, False);
 }

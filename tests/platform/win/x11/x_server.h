@@ -25,6 +25,10 @@ public:
     ::Window FindWindow(const std::string& title);
     void Focus(::Window window);
     void Click(POINT at);
+    // Halves of a click and a move between them, with the left button: a drag.
+    void MoveTo(POINT at);
+    void PressButton(POINT at);
+    void ReleaseButton(POINT at);
     // Types letters, digits and spaces, with shift for capitals.
     void Type(const std::string& text);
     // Presses and lets go the key an X key symbol names ("Tab", "Escape", "Down"), with `held` (say
