@@ -301,4 +301,28 @@ TEST_F(Appointments, FindOnADayTakesTheFirstLiveOneWithTheDescription) {
     EXPECT_FALSE(kvhost_find_appointment(db, kDay, nullptr, &found));
 }
 
+// The day's appointments come in the order of the day whatever order they were stored in, the
+// other days' and deleted ones left out, no more than asked for.
+TEST_F(Appointments, TheDaysAppointmentsComeByStartTimeWithinTheRoomGiven) {
+    TAGAPPOINTSTRUCT lunch = Appointment(kDay, 48, 2, "Lunch");
+    TAGAPPOINTSTRUCT other = Appointment(kDay + 1, 30, 4, "Tomorrow");
+    TAGAPPOINTSTRUCT review = Appointment(kDay, 40, 4, "Review");
+    TAGAPPOINTSTRUCT early = Appointment(kDay, 32, 2, "Early");
+    TAGAPPOINTSTRUCT gone = Appointment(kDay, 60, 2, "Gone");
+    for (TAGAPPOINTSTRUCT* record : {&lunch, &other, &review, &early, &gone})
+        ASSERT_TRUE(kvapi_add_appointment(db, record, 0, 0, HGLOBAL{}, 0, 0, 0));
+    ASSERT_TRUE(kvapi_delete_appointment_by_id(db, gone.id, HWND()));
+    TAGAPPOINTSTRUCT records[4]{};
+    ASSERT_EQ(kvhost_day_appointments(db, kDay, records, 4), 3);
+    EXPECT_EQ(records[0].id, early.id);
+    EXPECT_EQ(records[1].id, review.id);
+    EXPECT_EQ(records[2].id, lunch.id);
+    EXPECT_EQ(std::string(records[2].description), "Lunch");
+    ASSERT_EQ(kvhost_day_appointments(db, kDay, records, 2), 2);
+    EXPECT_EQ(records[1].id, review.id);
+    EXPECT_EQ(kvhost_day_appointments(db, kDay, records, 0), 0);
+    EXPECT_EQ(kvhost_day_appointments(db, kDay, nullptr, 4), 0);
+    EXPECT_EQ(kvhost_day_appointments(db, kDay + 2, records, 4), 0);
+}
+
 }  // namespace
