@@ -128,6 +128,8 @@ void OrganiserHost::LoadModules() {
 
 void OrganiserHost::Shutdown() {
     if (!frame_ && database_ == 0) return;
+    // The day window goes first, with the drag state it holds.
+    if (HWND day = DayWindow()) DestroyWindow(day);
     for (HostModule& m : modules_)
         if (m.window && IsWindow(m.window)) SendMessage(mdiClient_, WM_MDIDESTROY, m.window.value(), 0);
     if (frame_) SetMenu(frame_, hostMenu_);
