@@ -13,41 +13,64 @@ void FilePages::Sync(std::uint64_t changeCounter) {
 
 void FilePages::Forget() {
     synced_ = false;
-    internal_.clear();
-    leaves_.clear();
+    DropAll();
+}
+
+void FilePages::DropAll() {
+    byPage_.clear();
+    internalCount_ = 0;
+    leafCount_ = 0;
     leafOrder_.clear();
+}
+
+void FilePages::Drop(std::uint32_t page) {
+    if (KeptPage* kept = Kept(page)) {
+        --(kept->internal ? internalCount_ : leafCount_);
+        byPage_[page].reset();
+    }
 }
 
 void FilePages::Keep(std::uint32_t page, const PageBytes& bytes) {
     NodeHeader header;
     std::memcpy(&header, bytes.data(), sizeof header);
     const bool internal = header.type == static_cast<std::uint8_t>(NodeType::Internal);
-    (internal ? leaves_ : internal_).erase(page);
-    auto& kept = internal ? internal_ : leaves_;
-    if (auto it = kept.find(page); it != kept.end()) {
-        it->second = bytes;
+    if (KeptPage* kept = Kept(page); kept != nullptr && kept->internal == internal) {
+        kept->bytes = bytes;
+        kept->soundUnder = 0;
         return;
     }
-    while (internal_.size() + leaves_.size() >= kPageBudget && !leafOrder_.empty()) {
-        leaves_.erase(leafOrder_.front());
+    Drop(page);
+    while (internalCount_ + leafCount_ >= kPageBudget && !leafOrder_.empty()) {
+        // A listed page kept again as an internal node stays.
+        if (KeptPage* oldest = Kept(leafOrder_.front()); oldest != nullptr && !oldest->internal) Drop(leafOrder_.front());
         leafOrder_.pop_front();
     }
-    if (internal_.size() + leaves_.size() >= kPageBudget) {
-        internal_.clear();
-        leaves_.clear();
-        leafOrder_.clear();
-    }
-    kept[page] = bytes;
+    if (internalCount_ + leafCount_ >= kPageBudget) DropAll();
+    if (page >= byPage_.size()) byPage_.resize(static_cast<std::size_t>(page) + 1);
+    byPage_[page] = std::make_unique<KeptPage>(KeptPage{bytes, internal});
+    ++(internal ? internalCount_ : leafCount_);
     if (!internal) leafOrder_.push_back(page);
 }
 
-bool FilePages::Read(std::uint32_t page, PageBytes& out) {
-    if (auto it = leaves_.find(page); it != leaves_.end()) {
-        out = it->second;
-        return true;
+const PageBytes* FilePages::SoundKept(std::uint32_t page, NodeType type, std::uint32_t pageCount) {
+    // Sound in a smaller tree is sound in a larger one: every page it names is still inside.
+    const KeptPage* kept = Kept(page);
+    if (kept == nullptr || kept->soundUnder == 0 || kept->soundAs != type || kept->soundUnder > pageCount) {
+        return nullptr;
     }
-    if (auto it = internal_.find(page); it != internal_.end()) {
-        out = it->second;
+    return &kept->bytes;
+}
+
+void FilePages::NoteSound(std::uint32_t page, NodeType type, std::uint32_t pageCount) {
+    if (KeptPage* kept = Kept(page)) {
+        kept->soundAs = type;
+        kept->soundUnder = pageCount;
+    }
+}
+
+bool FilePages::Read(std::uint32_t page, PageBytes& out) {
+    if (const KeptPage* kept = Kept(page)) {
+        out = kept->bytes;
         return true;
     }
     if (keptOnly_) {
@@ -62,9 +85,8 @@ bool FilePages::Read(std::uint32_t page, PageBytes& out) {
 bool FilePages::Write(std::uint32_t page, const PageBytes& bytes) {
     const off_t offset = static_cast<off_t>(page) * kPageSize;
     // A kept page is the file's page under the lock: the journal takes it without a read.
-    const PageBytes* old = nullptr;
-    if (auto it = leaves_.find(page); it != leaves_.end()) old = &it->second;
-    if (auto it = internal_.find(page); it != internal_.end()) old = &it->second;
+    const KeptPage* kept = Kept(page);
+    const PageBytes* old = kept != nullptr ? &kept->bytes : nullptr;
     if (op_ != nullptr && !op_->Keep(file_, offset, kPageSize, old != nullptr ? old->data() : nullptr)) {
         Forget();
         return false;

@@ -2,12 +2,14 @@
 // the next only while the file's change counter is the one they were read under: every writer
 // raises it, so an unchanged counter means unchanged pages. A handle keeps at most kPageBudget
 // pages (64 MiB, a key file of about a million 40-byte keys): when the budget is spent the leaf
-// kept longest goes, and when internal nodes alone fill it, everything.
+// kept longest goes, and when internal nodes alone fill it, everything. Kept pages are read in
+// place, and a page checked once as a node is not checked again while it is kept unchanged.
 #pragma once
 
 #include <cstdint>
 #include <deque>
-#include <unordered_map>
+#include <memory>
+#include <vector>
 
 #include "key_tree.h"
 #include "operation.h"
@@ -40,9 +42,21 @@ public:
 
     bool Read(std::uint32_t page, PageBytes& out) override;
     bool Write(std::uint32_t page, const PageBytes& bytes) override;
+    const PageBytes* SoundKept(std::uint32_t page, NodeType type, std::uint32_t pageCount) override;
+    void NoteSound(std::uint32_t page, NodeType type, std::uint32_t pageCount) override;
 
 private:
+    struct KeptPage {
+        PageBytes bytes;
+        bool internal = false;
+        // Found sound as a node of this type in a tree of this many pages (0: not checked).
+        NodeType soundAs = NodeType::Leaf;
+        std::uint32_t soundUnder = 0;
+    };
+    KeptPage* Kept(std::uint32_t page) const { return page < byPage_.size() ? byPage_[page].get() : nullptr; }
     void Keep(std::uint32_t page, const PageBytes& bytes);
+    void Drop(std::uint32_t page);
+    void DropAll();
 
     const PosixFile& file_;
     Operation* op_ = nullptr;
@@ -50,8 +64,10 @@ private:
     bool keptOnly_ = false;
     bool missed_ = false;
     std::uint64_t counter_ = 0;
-    std::unordered_map<std::uint32_t, PageBytes> internal_;
-    std::unordered_map<std::uint32_t, PageBytes> leaves_;
+    // The kept pages by page number, and how many there are of each kind.
+    std::vector<std::unique_ptr<KeptPage>> byPage_;
+    std::size_t internalCount_ = 0;
+    std::size_t leafCount_ = 0;
     // The kept leaves, oldest first (a page met again may be listed twice).
     std::deque<std::uint32_t> leafOrder_;
 };

@@ -34,42 +34,49 @@ void RecordChange(KeyFileHeader& h, const TreeShape& shape) {
     ++h.changeCounter;
 }
 
-int KeyTree::ReadNode(std::uint32_t page, NodeType type, PageBytes& out) {
+int KeyTree::ViewNode(std::uint32_t page, NodeType type, PageBytes& buffer, const PageBytes*& view) {
     if (page == 0 || page >= shape_.pageCount) return ACCESS_DAMAGED;
-    if (!io_.Read(page, out)) return ACCESS_IO_ERROR;
-    return NodeIsSound(out, page, type, shape_.keyLength, shape_.pageCount) ? ACCESS_OK : ACCESS_DAMAGED;
+    if ((view = io_.SoundKept(page, type, shape_.pageCount)) != nullptr) return ACCESS_OK;
+    view = &buffer;
+    if (!io_.Read(page, buffer)) return ACCESS_IO_ERROR;
+    if (!NodeIsSound(buffer, page, type, shape_.keyLength, shape_.pageCount)) return ACCESS_DAMAGED;
+    io_.NoteSound(page, type, shape_.pageCount);
+    return ACCESS_OK;
 }
 
 int KeyTree::Write(std::uint32_t page, const PageBytes& bytes) {
     return io_.Write(page, bytes) ? ACCESS_OK : ACCESS_IO_ERROR;
 }
 
-int KeyTree::Descend(const Entry& e, std::vector<Level>* path, std::uint32_t* leaf, PageBytes& leafBytes) {
+int KeyTree::Descend(const Entry& e, std::vector<Level>* path, std::uint32_t* leaf, PageBytes& buffer,
+                     const PageBytes*& leafView) {
     if (shape_.height < 1 || shape_.height > kMaxHeight) return ACCESS_DAMAGED;
     std::uint32_t page = shape_.root;
     // The pages above the current one: a page met again on the way down is damage.
     std::uint32_t above[kMaxHeight];
     std::uint32_t depth = 0;
-    // The leaf's buffer holds each level above it on the way down.
+    // The leaf's buffer holds each level above it on the way down that the source does not keep.
     for (std::uint32_t level = shape_.height; level > 1; --level) {
-        if (int r = ReadNode(page, NodeType::Internal, leafBytes); r != ACCESS_OK) return r;
-        Node node(leafBytes, shape_.keyLength);
+        const PageBytes* view = nullptr;
+        if (int r = ViewNode(page, NodeType::Internal, buffer, view); r != ACCESS_OK) return r;
+        const Node node = Reading(*view);
         std::size_t slot = node.UpperBound(e);
-        if (path != nullptr) path->push_back(Level{page, leafBytes, slot});
+        if (path != nullptr) path->push_back(Level{page, *view, slot});
         above[depth++] = page;
         page = node.ChildFor(slot);
         if (std::find(above, above + depth, page) != above + depth) return ACCESS_DAMAGED;
     }
     *leaf = page;
-    return ReadNode(page, NodeType::Leaf, leafBytes);
+    return ViewNode(page, NodeType::Leaf, buffer, leafView);
 }
 
-int KeyTree::ScanFrom(std::uint32_t leaf, std::size_t slot, PageBytes& leafBytes, Position* out) {
+int KeyTree::ScanFrom(std::uint32_t leaf, std::size_t slot, PageBytes& buffer, const PageBytes* leafView,
+                      Position* out) {
     // Each hop goes to a leaf not yet met on this walk: a chain that comes back to one loops.
     // The leaves met are kept from the first hop on, so a walk that stays on its leaf keeps none.
     std::unordered_set<std::uint32_t> met;
     for (;;) {
-        Node node(leafBytes, shape_.keyLength);
+        const Node node = Reading(*leafView);
         if (slot < node.count()) {
             *out = Position{node.EntryAt(slot), leaf, slot};
             return ACCESS_OK;
@@ -79,15 +86,15 @@ int KeyTree::ScanFrom(std::uint32_t leaf, std::size_t slot, PageBytes& leafBytes
         leaf = node.link();
         slot = 0;
         if (!met.insert(leaf).second) return ACCESS_DAMAGED;
-        if (int r = ReadNode(leaf, NodeType::Leaf, leafBytes); r != ACCESS_OK) return r;
+        if (int r = ViewNode(leaf, NodeType::Leaf, buffer, leafView); r != ACCESS_OK) return r;
     }
 }
 
-int KeyTree::Seek(const Entry& e, bool strictlyAfter, Position* out, PageBytes& leafBytes) {
+int KeyTree::Seek(const Entry& e, bool strictlyAfter, Position* out, PageBytes& buffer, const PageBytes*& leafView) {
     std::uint32_t leaf = 0;
-    if (int r = Descend(e, nullptr, &leaf, leafBytes); r != ACCESS_OK) return r;
-    Node node(leafBytes, shape_.keyLength);
-    int r = ScanFrom(leaf, strictlyAfter ? node.UpperBound(e) : node.LowerBound(e), leafBytes, out);
+    if (int r = Descend(e, nullptr, &leaf, buffer, leafView); r != ACCESS_OK) return r;
+    const Node node = Reading(*leafView);
+    int r = ScanFrom(leaf, strictlyAfter ? node.UpperBound(e) : node.LowerBound(e), buffer, leafView, out);
     return r == ACCESS_OK ? CheckBeyond(e, strictlyAfter, *out) : r;
 }
 
@@ -99,19 +106,22 @@ int KeyTree::CheckBeyond(const Entry& from, bool strictlyAfter, const Position& 
 }
 
 int KeyTree::LowerBound(const Entry& e, Position* out) {
-    PageBytes bytes;
-    return Seek(e, false, out, bytes);
+    PageBytes buffer;
+    const PageBytes* view = nullptr;
+    return Seek(e, false, out, buffer, view);
 }
 
 int KeyTree::UpperBound(const Entry& e, Position* out) {
-    PageBytes bytes;
-    return Seek(e, true, out, bytes);
+    PageBytes buffer;
+    const PageBytes* view = nullptr;
+    return Seek(e, true, out, buffer, view);
 }
 
 int KeyTree::After(const Position& at, Position* out) {
-    PageBytes bytes;
-    if (int r = ReadNode(at.leaf, NodeType::Leaf, bytes); r != ACCESS_OK) return r;
-    int r = ScanFrom(at.leaf, at.slot + 1, bytes, out);
+    PageBytes buffer;
+    const PageBytes* view = nullptr;
+    if (int r = ViewNode(at.leaf, NodeType::Leaf, buffer, view); r != ACCESS_OK) return r;
+    int r = ScanFrom(at.leaf, at.slot + 1, buffer, view, out);
     return r == ACCESS_OK ? CheckBeyond(at.entry, true, *out) : r;
 }
 
@@ -123,18 +133,20 @@ bool KeyTree::NewPage(std::uint32_t* page) {
 
 int KeyTree::Insert(const Entry& e, bool refuseEqualKey) {
     PageBytes bytes;
+    const PageBytes* view = nullptr;
     if (refuseEqualKey) {
         // The first entry with the key, wherever its run starts.
         Position found;
-        int seek = Seek(Entry{e.key, 0}, false, &found, bytes);
+        int seek = Seek(Entry{e.key, 0}, false, &found, bytes, view);
         if (seek == ACCESS_OK && found.entry.key == e.key) return ACCESS_DUPLICATE;
         if (seek != ACCESS_OK && seek != ACCESS_NOT_FOUND) return seek;
     }
     std::vector<Level> path;
     path.reserve(std::min(shape_.height, kMaxHeight));
     std::uint32_t leaf = 0;
-    if (int r = Descend(e, &path, &leaf, bytes); r != ACCESS_OK) return r;
+    if (int r = Descend(e, &path, &leaf, bytes, view); r != ACCESS_OK) return r;
     ACCESS_CHECK(path.size() + 1 == shape_.height);
+    Own(bytes, view);
     Node node(bytes, shape_.keyLength);
     // Entries of later leaves are above the separator that bounds this leaf, so e itself can only
     // be here.
@@ -203,9 +215,11 @@ int KeyTree::InsertIntoParents(std::vector<Level>& path, Entry separator, std::u
 
 int KeyTree::Erase(const Entry& e) {
     PageBytes bytes;
+    const PageBytes* view = nullptr;
     Position found;
-    if (int r = Seek(e, false, &found, bytes); r != ACCESS_OK) return r;
+    if (int r = Seek(e, false, &found, bytes, view); r != ACCESS_OK) return r;
     if (!(found.entry == e)) return ACCESS_NOT_FOUND;
+    Own(bytes, view);
     Node(bytes, shape_.keyLength).RemoveAt(found.slot);
     --shape_.entryCount;
     return Write(found.leaf, bytes);

@@ -17,6 +17,11 @@ public:
     virtual ~PageIo() = default;
     virtual bool Read(std::uint32_t page, PageBytes& out) = 0;
     virtual bool Write(std::uint32_t page, const PageBytes& bytes) = 0;
+    // A page the source keeps that was found sound as a node of this type in a tree of at most
+    // pageCount pages, to be read in place; null when there is none.
+    virtual const PageBytes* SoundKept(std::uint32_t, NodeType, std::uint32_t) { return nullptr; }
+    // The page last read was found sound as a node of this type in a tree of pageCount pages.
+    virtual void NoteSound(std::uint32_t, NodeType, std::uint32_t) {}
 };
 
 // The header's description of the tree; changes made by inserts are written back by the caller.
@@ -68,13 +73,22 @@ private:
         std::size_t slot;
     };
 
-    int ReadNode(std::uint32_t page, NodeType type, PageBytes& out);
+    // Points view at the checked node: the source's kept page, or the page read into buffer.
+    int ViewNode(std::uint32_t page, NodeType type, PageBytes& buffer, const PageBytes*& view);
     int Write(std::uint32_t page, const PageBytes& bytes);
+    // A node to read only (its changing members are never called).
+    const Node Reading(const PageBytes& page) const { return Node(const_cast<PageBytes&>(page), shape_.keyLength); }
     // Reads down to the leaf whose range holds e, keeping the internal levels when path is given.
-    int Descend(const Entry& e, std::vector<Level>* path, std::uint32_t* leaf, PageBytes& leafBytes);
-    int Seek(const Entry& e, bool strictlyAfter, Position* out, PageBytes& leafBytes);
+    // leafView points at the leaf's bytes: kept by the source, or in buffer.
+    int Descend(const Entry& e, std::vector<Level>* path, std::uint32_t* leaf, PageBytes& buffer,
+                const PageBytes*& leafView);
+    int Seek(const Entry& e, bool strictlyAfter, Position* out, PageBytes& buffer, const PageBytes*& leafView);
     // The first entry at or after the slot of the leaf, following the leaf chain.
-    int ScanFrom(std::uint32_t leaf, std::size_t slot, PageBytes& leafBytes, Position* out);
+    int ScanFrom(std::uint32_t leaf, std::size_t slot, PageBytes& buffer, const PageBytes* leafView, Position* out);
+    // The bytes in buffer, to be changed there.
+    static void Own(PageBytes& buffer, const PageBytes* view) {
+        if (view != &buffer) buffer = *view;
+    }
     static int CheckBeyond(const Entry& from, bool strictlyAfter, const Position& found);
     int InsertIntoParents(std::vector<Level>& path, Entry separator, std::uint32_t child);
     bool NewPage(std::uint32_t* page);
