@@ -1,6 +1,7 @@
 // Key file operations: changes under an operation, searches under a shared lock of their own.
 #include "key_file.h"
 
+#include <algorithm>
 #include <cstring>
 #include <optional>
 #include <vector>
@@ -58,6 +59,7 @@ int KeyFile::Checked(int result) {
 }
 
 int KeyFile::ReadHeader(KeyFileHeader* header, off_t fileSize) {
+    knownSize_ = -1;
     std::optional<off_t> size = fileSize >= 0 ? std::optional<off_t>(fileSize) : file_.Size();
     if (!size) return ACCESS_IO_ERROR;
     if (*size < static_cast<off_t>(sizeof *header)) return ACCESS_DAMAGED;
@@ -65,21 +67,36 @@ int KeyFile::ReadHeader(KeyFileHeader* header, off_t fileSize) {
     storedHeader_ = *header;
     BoundByFile(*header, static_cast<std::uint64_t>(*size));
     if (!HeaderIsSound(*header) || header->keyLength != keyLength_) return ACCESS_DAMAGED;
+    knownSize_ = *size;
+    knownCounter_ = header->changeCounter;
     pages_.Sync(header->changeCounter);
     shape_ = ShapeOf(*header);
     return ACCESS_OK;
 }
 
-template <class Search>
-int KeyFile::Locate(LONG* number, char* keyBuffer, Search search) {
-    Position found;
-    // The header is mapped at a handle's second read, so that open, read once, close maps nothing.
-    // A mapping refused leaves the locked path.
+void KeyFile::MapOnSecondUse() {
+    // So that open, read or change once, close maps nothing. A mapping refused leaves the locked
+    // path.
     if (mapWanted_ && readBefore_) {
         mapWanted_ = false;
         view_.Map(file_.fd());
     }
     readBefore_ = true;
+}
+
+bool KeyFile::KnowsFile() {
+    // Every change to the file's pages or size raises the counter, or is rolled back with a
+    // counter above it.
+    if (knownSize_ < 0 || !pages_.Holds(knownCounter_)) return false;
+    if (view_.IsMapped()) return view_.Counter() == knownCounter_;
+    KeyFileHeader now;
+    return file_.ReadAt(&now, sizeof now, 0) && std::memcmp(&now, &storedHeader_, sizeof now) == 0;
+}
+
+template <class Search>
+int KeyFile::Locate(LONG* number, char* keyBuffer, Search search) {
+    Position found;
+    MapOnSecondUse();
     // Kept pages under an unchanged counter answer without a lock; a page not kept, or an answer
     // other than found or not found, takes the locked path.
     if (view_.IsMapped()) {
@@ -153,15 +170,30 @@ int KeyFile::Next(LONG* number, char* keyBuffer) {
 
 template <class Change>
 int KeyFile::ModifyIn(Operation& op, const std::string& dataFile, Change change) {
-    if (!op.Enter(file_, path_)) return ACCESS_IO_ERROR;
-    KeyFileHeader header;
-    if (int r = Checked(ReadHeader(&header, op.SizeOf(file_))); r != ACCESS_OK) return r;
+    MapOnSecondUse();
+    bool known = false;
+    KnownFile facts{};
+    if (identity_) {
+        facts = KnownFile{identity_->first, identity_->second, [&]() -> std::optional<off_t> {
+                              known = KnowsFile();
+                              return known ? std::optional<off_t>(knownSize_) : std::nullopt;
+                          }};
+    }
+    if (!op.Enter(file_, path_, identity_ ? &facts : nullptr)) return ACCESS_IO_ERROR;
+    identity_ = op.IdentityOf(file_);
+    KeyFileHeader header = storedHeader_;
+    if (known && op.SizeOf(file_) == knownSize_) {
+        BoundByFile(header, static_cast<std::uint64_t>(knownSize_));
+    } else if (int r = Checked(ReadHeader(&header, op.SizeOf(file_))); r != ACCESS_OK) {
+        return r;
+    }
     if (damaged_) return ACCESS_DAMAGED;
     // The header is written last; its old bytes go to the journal with the first page's.
     if (!op.KeepLater(file_, 0, sizeof storedHeader_, &storedHeader_)) return ACCESS_IO_ERROR;
     op.OnRollBack([this] {
         pages_.Forget();
         indexedFile_.clear();
+        knownSize_ = -1;
     });
     if (!dataFile.empty()) {
         if (int r = NoteIndexedFile(op, dataFile); r != ACCESS_OK) return r;
@@ -173,10 +205,16 @@ int KeyFile::ModifyIn(Operation& op, const std::string& dataFile, Change change)
     pages_.KeepFor(nullptr);
     if (r != ACCESS_OK) return r;
     RecordChange(header, shape);
-    if (!op.Keep(file_, 0, sizeof header, &storedHeader_) || !file_.WriteAt(&header, sizeof header, 0)) {
+    const KeyFileHeader old = storedHeader_;
+    if (!op.Keep(file_, 0, sizeof header, &old) || !file_.WriteAt(&header, sizeof header, 0)) {
         pages_.Forget();
+        knownSize_ = -1;
         return ACCESS_IO_ERROR;
     }
+    // Every page below the count is written: new pages are taken at the end, one by one.
+    storedHeader_ = header;
+    knownSize_ = std::max<off_t>(op.SizeOf(file_), static_cast<off_t>(header.pageCount) * kPageSize);
+    knownCounter_ = header.changeCounter;
     pages_.Advance(header.changeCounter);
     shape_ = ShapeOf(header);
     return ACCESS_OK;

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <string>
 
 #include "file_pages.h"
@@ -51,6 +53,11 @@ private:
     // A damage result marks the handle damaged and is told to the damage hook.
     int Checked(int result);
 
+    // Maps the header at the handle's second read or change, when reads are to be cached.
+    void MapOnSecondUse();
+    // Under the file's lock: true when the header (the mapped counter, else the header read) shows
+    // the file as this handle last read or wrote it, so that its size is known without asking.
+    bool KnowsFile();
     // Reads and checks the header under the call's lock and brings the page source up to date.
     // fileSize: the file's size when the caller knows it.
     int ReadHeader(KeyFileHeader* header, off_t fileSize = -1);
@@ -73,6 +80,10 @@ private:
     // The header's bytes as last read, for the journal.
     KeyFileHeader storedHeader_{};
     HeaderView view_;
+    // The file's identity once an operation has entered it, and its size under knownCounter_.
+    std::optional<std::pair<dev_t, ino_t>> identity_;
+    off_t knownSize_ = -1;
+    std::uint64_t knownCounter_ = 0;
     // Reads are to be cached and the header is not mapped yet.
     bool mapWanted_ = false;
     bool readBefore_ = false;

@@ -273,13 +273,18 @@ bool Operation::Flush() {
     return true;
 }
 
-bool Operation::Enter(const PosixFile& file, const std::string& path) {
+bool Operation::Enter(const PosixFile& file, const std::string& path, const KnownFile* known) {
     if (!ok_) return false;
     if (Find(file.fd()) != nullptr) return true;
     const std::string name = NameOf(path);
     if (DirectoryOf(path) != directory_ || !NameIsPlain(name) || name.size() > kMaxJournalName) return false;
     struct stat st {};
-    if (!members_.empty() && fstat(file.fd(), &st) != 0) return false;
+    if (known != nullptr) {
+        st.st_dev = known->device;
+        st.st_ino = known->inode;
+    } else if (!members_.empty() && fstat(file.fd(), &st) != 0) {
+        return false;
+    }
     for (Member& m : members_) {
         // Another handle of a file already entered: its lock and size are had already (and its
         // lock taken again through this handle would wait for itself).
@@ -289,10 +294,22 @@ bool Operation::Enter(const PosixFile& file, const std::string& path) {
         }
     }
     auto lock = std::make_unique<FileLock>(file.fd(), LockMode::Exclusive);
-    if (!lock->held() || fstat(file.fd(), &st) != 0) return false;
+    if (!lock->held()) return false;
+    std::optional<off_t> size = known != nullptr && known->sizeUnderLock ? known->sizeUnderLock() : std::nullopt;
+    if (size) {
+        st.st_size = *size;
+    } else if (fstat(file.fd(), &st) != 0) {
+        return false;
+    }
     if (!Append(kJournalSize, name, static_cast<std::uint64_t>(st.st_size), nullptr, 0)) return false;
     members_.push_back(Member{file.fd(), st.st_dev, st.st_ino, name, st.st_size, std::move(lock)});
     return true;
+}
+
+std::optional<std::pair<dev_t, ino_t>> Operation::IdentityOf(const PosixFile& file) {
+    const Member* member = Find(file.fd());
+    if (member == nullptr) return std::nullopt;
+    return std::make_pair(member->device, member->inode);
 }
 
 bool Operation::KeepPending(const PosixFile& file, off_t offset, std::size_t length, const void* old) {

@@ -14,9 +14,11 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "file_lock.h"
@@ -38,6 +40,14 @@ class Operation;
 // error); otherwise the operation is rolled back as it goes.
 int Finish(Operation& op, int result);
 
+// What a caller knows of a file it enters: its identity, and its size once its lock is held
+// (nullopt: the system is asked).
+struct KnownFile {
+    dev_t device;
+    ino_t inode;
+    std::function<std::optional<off_t>()> sizeUnderLock;
+};
+
 class Operation {
 public:
     // Takes the lock of the directory's journal (making the journal when it is missing) and rolls
@@ -53,7 +63,9 @@ public:
 
     // Takes the file's exclusive lock for the operation (once per file) and keeps its size.
     // The file must lie in the operation's directory.
-    bool Enter(const PosixFile& file, const std::string& path);
+    bool Enter(const PosixFile& file, const std::string& path, const KnownFile* known = nullptr);
+    // The identity of an entered file.
+    std::optional<std::pair<dev_t, ino_t>> IdentityOf(const PosixFile& file);
     // Keeps the bytes at the offset (old, when the caller has them; else they are read) before
     // the caller overwrites them; bytes at or beyond the size the file had when entered need no
     // keeping. Call before every write: it also puts what the journal holds in memory on disk.
