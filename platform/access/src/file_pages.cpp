@@ -1,6 +1,7 @@
 // The page source of an open key file.
 #include "file_pages.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace engine {
@@ -77,8 +78,23 @@ bool FilePages::Read(std::uint32_t page, PageBytes& out) {
         missed_ = true;
         return false;
     }
+    if (readAhead_ > 1 && page < pageCount_ && ReadRun(page, out)) return true;
     if (!file_.ReadAt(out.data(), out.size(), static_cast<off_t>(page) * kPageSize)) return false;
     Keep(page, out);
+    return true;
+}
+
+bool FilePages::ReadRun(std::uint32_t page, PageBytes& out) {
+    const std::uint32_t first = page - page % readAhead_;
+    const std::uint32_t count = std::min(readAhead_, pageCount_ - first);
+    run_.resize(count);
+    if (!file_.ReadAt(run_.data(), count * sizeof(PageBytes), static_cast<off_t>(first) * kPageSize)) return false;
+    out = run_[page - first];
+    Keep(page, out);
+    for (std::uint32_t i = 0; i < count; ++i) {
+        if (internalCount_ + leafCount_ >= kPageBudget) break;
+        if (first + i != page && Kept(first + i) == nullptr) Keep(first + i, run_[i]);
+    }
     return true;
 }
 

@@ -37,6 +37,13 @@ public:
         missed_ = false;
     }
     bool Missed() const { return missed_; }
+    // While set above 1, a page not kept is read with its neighbours, in a run of this many pages
+    // aligned to the run's length below pageCount, and those not kept are kept while the budget
+    // has room: a handle kept open warms up in a fraction of the reads.
+    void ReadAhead(std::uint32_t pages, std::uint32_t pageCount) {
+        readAhead_ = pages;
+        pageCount_ = pageCount;
+    }
     // While set, each page's old contents go to the operation before the page is written.
     void KeepFor(Operation* op) { op_ = op; }
 
@@ -57,12 +64,17 @@ private:
     void Keep(std::uint32_t page, const PageBytes& bytes);
     void Drop(std::uint32_t page);
     void DropAll();
+    // Reads the run of pages holding the page, keeping the others; false when the run cannot be read.
+    bool ReadRun(std::uint32_t page, PageBytes& out);
 
     const PosixFile& file_;
     Operation* op_ = nullptr;
     bool synced_ = false;
     bool keptOnly_ = false;
     bool missed_ = false;
+    std::uint32_t readAhead_ = 1;
+    std::uint32_t pageCount_ = 0;
+    std::vector<PageBytes> run_;
     std::uint64_t counter_ = 0;
     // The kept pages by page number, and how many there are of each kind.
     std::vector<std::unique_ptr<KeptPage>> byPage_;

@@ -13,6 +13,9 @@
 namespace engine {
 namespace {
 
+// Pages read at once on a miss of a cached handle (128 KiB).
+constexpr std::uint32_t kReadAheadPages = 32;
+
 bool ValidKeyLength(std::uint16_t keyLength) { return keyLength >= 1 && keyLength <= kMaxKeyLength; }
 
 }  // namespace
@@ -124,7 +127,10 @@ int KeyFile::Locate(LONG* number, char* keyBuffer, Search search) {
     }
     TreeShape shape = shape_;
     KeyTree tree(pages_, shape);
+    // A handle that reads from kept pages fetches the pages it misses in runs.
+    if (view_.IsMapped()) pages_.ReadAhead(kReadAheadPages, shape_.pageCount);
     int r = Checked(search(tree, counter, &found));
+    pages_.ReadAhead(1, 0);
     if (r != ACCESS_OK) return r;
     return Found(found, counter, number, keyBuffer);
 }
