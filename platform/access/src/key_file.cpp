@@ -77,14 +77,13 @@ int KeyFile::ReadHeader(KeyFileHeader* header, off_t fileSize) {
     return ACCESS_OK;
 }
 
-void KeyFile::MapOnSecondUse() {
-    // So that open, read or change once, close maps nothing. A mapping refused leaves the locked
-    // path.
-    if (mapWanted_ && readBefore_) {
+void KeyFile::CountUse(bool change) {
+    ++(change ? changes_ : reads_);
+    // A mapping refused leaves the locked path.
+    if (mapWanted_ && (reads_ >= 2 || changes_ >= 3)) {
         mapWanted_ = false;
         view_.Map(file_.fd());
     }
-    readBefore_ = true;
 }
 
 bool KeyFile::KnowsFile() {
@@ -99,7 +98,7 @@ bool KeyFile::KnowsFile() {
 template <class Search>
 int KeyFile::Locate(LONG* number, char* keyBuffer, Search search) {
     Position found;
-    MapOnSecondUse();
+    CountUse(false);
     // Kept pages under an unchanged counter answer without a lock; a page not kept, or an answer
     // other than found or not found, takes the locked path.
     if (view_.IsMapped()) {
@@ -176,7 +175,7 @@ int KeyFile::Next(LONG* number, char* keyBuffer) {
 
 template <class Change>
 int KeyFile::ModifyIn(Operation& op, const std::string& dataFile, Change change) {
-    MapOnSecondUse();
+    CountUse(true);
     bool known = false;
     KnownFile facts{};
     if (identity_) {

@@ -53,8 +53,10 @@ private:
     // A damage result marks the handle damaged and is told to the damage hook.
     int Checked(int result);
 
-    // Maps the header at the handle's second read or change, when reads are to be cached.
-    void MapOnSecondUse();
+    // Counts a read or a change of the handle and maps the header, when reads are to be cached,
+    // at its second read or third change: a handle opened for one read, or for an add with its
+    // delete, maps nothing.
+    void CountUse(bool change);
     // Under the file's lock: true when the header (the mapped counter, else the header read) shows
     // the file as this handle last read or wrote it, so that its size is known without asking.
     bool KnowsFile();
@@ -86,7 +88,8 @@ private:
     std::uint64_t knownCounter_ = 0;
     // Reads are to be cached and the header is not mapped yet.
     bool mapWanted_ = false;
-    bool readBefore_ = false;
+    unsigned reads_ = 0;
+    unsigned changes_ = 0;
     Cursor cursor_;
     // The data file name last read from or written to the file.
     std::string indexedFile_;
