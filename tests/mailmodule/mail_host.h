@@ -1,13 +1,13 @@
 // The mail module's test world: a post office and a user's mail log-in in a scratch directory,
-// the host's settings file TORVEX.INI there (named by CORVAN), and a small host frame with its
-// MDI client that loads CRVMAIL.DLL by name, binds its exports by name and keeps the messages
-// the module sends it. The library is loaded inside InChild, so this process keeps nothing of it.
+// the host's settings file TORVEX.INI there (named by CORVAN), and the module test host loading
+// CRVMAIL.DLL. The library is loaded inside InChild, so this process keeps nothing of it.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,9 +16,8 @@
 #include "in_child.h"
 #include "mail/post_office.h"
 #include "mailsvc/email.h"
+#include "module_test_host.h"
 #include "scratch_directory.h"
-#include "win/library.h"
-#include "win/mdi.h"
 #include "win/profile.h"
 #include "win/windows.h"
 
@@ -32,11 +31,7 @@ struct MailUser {
 inline constexpr MailUser kAnn{"ann", "Ann Archer", "ann-Pass1"};
 inline constexpr MailUser kBob{"bob", "Bob Baker", "bob-Pass2"};
 
-struct HostMessage {
-    UINT message;
-    WPARAM wParam;
-    LPARAM lParam;
-};
+using testsupport::HostMessage;
 
 // The post office, the settings file and the environment that points at them.
 class MailWorld {
@@ -83,89 +78,30 @@ private:
 
 inline constexpr SHORT kWindowNumber = 2;
 
-// The host frame and CRVMAIL.DLL.
-class MailHost {
+// The host frame and CRVMAIL.DLL, with the window that shows the module's icon; the frame also
+// keeps the commands that open a module.
+class MailHost : public testsupport::ModuleTestHost {
 public:
-    MailHost() {
-        Self() = this;
-        WNDCLASS wc;
-        wc.lpfnWndProc = FrameProc;
-        wc.lpszClassName = "MailTestFrame";
-        RegisterClass(&wc);
-        frame_ = CreateWindow("MailTestFrame", "Corvan", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 640, 480, NULL, NULL,
-                              NULL, nullptr);
-        CLIENTCREATESTRUCT ccs;
-        client_ = CreateWindow(WC_MDICLIENT, nullptr, WS_CHILD | WS_VISIBLE, 0, 0, 640, 460, frame_, ChildId(0xE900),
-                               NULL, &ccs);
-        button_ = CreateWindow("static", "", WS_CHILD | WS_VISIBLE, 0, 0, 32, 32, frame_, NULL, NULL, nullptr);
-        params_.windowNumber = kWindowNumber;
-        params_.frame = frame_;
-        params_.mdiClient = client_;
-        params_.left = 0;
-        params_.top = 0;
-        params_.right = 600;
-        params_.bottom = 400;
-        library_ = LoadLibrary("CRVMAIL.DLL");
-    }
-    ~MailHost() { Self() = nullptr; }
-    MailHost(const MailHost&) = delete;
-    MailHost& operator=(const MailHost&) = delete;
+    MailHost()
+        : ModuleTestHost({.library = "CRVMAIL.DLL",
+                          .frameClass = "MailTestFrame",
+                          .notifyExport = "NOTIFYPROC",
+                          .windowNumber = kWindowNumber,
+                          .left = 0,
+                          .top = 0,
+                          .right = 600,
+                          .bottom = 400,
+                          .database = 0,
+                          .withButton = true,
+                          .settingsFile = std::nullopt,
+                          .today = 0,
+                          .keepsOpenCommands = true}) {}
 
-    bool Loaded() const { return HINSTANCE_ERROR < library_; }
-    HINSTANCE Library() const { return library_; }
-    HWND Frame() const { return frame_; }
-    HWND Client() const { return client_; }
-    HWND Button() const { return button_; }
-    HOSTMODULEPARAMS* Params() { return &params_; }
-    std::vector<HostMessage>& Messages() { return messages_; }
-    std::vector<HostMessage> MessagesOf(UINT message) const {
-        std::vector<HostMessage> some;
-        for (const HostMessage& m : messages_)
-            if (m.message == message) some.push_back(m);
-        return some;
-    }
+    using ModuleTestHost::Button;
+    std::vector<HostMessage> MessagesOf(UINT message) const { return testsupport::MessagesOf(Messages(), message); }
 
-    template <class Proc>
-    Proc Bind(const char* name) const {
-        return reinterpret_cast<Proc>(GetProcAddress(library_, name));
-    }
-
-    SHORT Open() { return Bind<OPENMODULE_PROC>("OPENMODULE")(&params_); }
-    SHORT Close() { return Bind<CLOSEMODULE_PROC>("CLOSEMODULE")(&params_); }
-    HWND MakeWindow() { return Bind<CREATEMODULEWINDOW_PROC>("CREATEMODULEWINDOW")(&params_); }
-    DWORD Notify(UINT code, WPARAM wParam = 0, LPARAM lParam = 0) {
-        return Bind<NOTIFYPROC_PROC>("NOTIFYPROC")(&params_, code, wParam, lParam);
-    }
     // Tells the module which window shows its icon, as the host does after loading it.
-    void GiveButton() { Notify(MN_SETMODULEBUTTON, button_.value()); }
-    HICON Icon(UINT state) {
-        return Bind<GETICONHANDLE_PROC>("GETICONHANDLE")(&params_, GetModuleHandle(nullptr), state);
-    }
-
-private:
-    static MailHost*& Self() {
-        static MailHost* self = nullptr;
-        return self;
-    }
-
-    static LRESULT CALLBACK FrameProc(HWND hwnd, UINT message, WPARAM wParam, LPARAM lParam) {
-        MailHost* self = Self();
-        const bool fromModule = message >= HM_MODULEWINDOWCLOSED && message <= HM_MODULEICONCHANGED;
-        const bool openCommand = message == WM_COMMAND && wParam > kOpenModuleCommandBase &&
-                                 wParam <= kOpenModuleCommandBase + kMostModules;
-        if (self != nullptr && (fromModule || openCommand)) {
-            self->messages_.push_back({message, wParam, lParam});
-            return 0;
-        }
-        return DefFrameProc(hwnd, self ? self->client_ : HWND(), message, wParam, lParam);
-    }
-
-    HWND frame_;
-    HWND client_;
-    HWND button_;
-    HOSTMODULEPARAMS params_{};
-    HINSTANCE library_;
-    std::vector<HostMessage> messages_;
+    void GiveButton() { Notify(MN_SETMODULEBUTTON, Button().value()); }
 };
 
 }  // namespace mailtest
