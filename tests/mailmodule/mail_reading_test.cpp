@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "mail_host.h"
+#include "mail_window_fixture.h"
 #include "mail_window_probe.h"
 #include "pump.h"
 #include "win/layer.h"
@@ -29,21 +29,8 @@ constexpr int kDelete = 1045;
 constexpr int kComposeDialog = 104;
 constexpr int kMailServicesDialog = 129;
 
-class MailReading : public testing::Test {
+class MailReading : public mailtest::MailWindowTest {
 protected:
-    void SetUp() override {
-        for (const char* subject : {"Budget", "lunch", "Agenda"}) {
-            world.Deliver(kAnn, kBob, subject);
-            layer::AdvanceClock(60000);
-        }
-    }
-    static HWND OpenWindow(MailHost& host) {
-        MailWorld::LogInAs(kBob);
-        host.Open();
-        HWND window = host.MakeWindow();
-        testsupport::PumpMessages();
-        return window;
-    }
     // The reader shows the subject, and the button is pressed.
     static void ExpectReader(const std::string& subject, int button) {
         script::ExpectDialog(kReadDialog)
@@ -55,13 +42,6 @@ protected:
                      })
             .Click(button);
     }
-    static std::vector<std::string> Subjects(HWND window) {
-        std::vector<std::string> subjects;
-        for (const mailtest::ShownRow& row : mailtest::ShownRows(window)) subjects.push_back(row.subject);
-        return subjects;
-    }
-
-    MailWorld world;
 };
 
 TEST_F(MailReading, NextAndPrevGoThroughTheListAndTheMessagesReadAreNoLongerBold) {

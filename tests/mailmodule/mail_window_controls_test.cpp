@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "mail_host.h"
+#include "mail_window_fixture.h"
 #include "mail_window_probe.h"
 #include "pump.h"
 #include "win/layer.h"
@@ -20,21 +20,8 @@ using mailtest::MailHost;
 using mailtest::MailWorld;
 using testsupport::InChild;
 
-class MailWindowControls : public testing::Test {
+class MailWindowControls : public mailtest::MailWindowTest {
 protected:
-    void SetUp() override {
-        for (const char* subject : {"Budget", "lunch", "Agenda"}) {
-            world.Deliver(kAnn, kBob, subject);
-            layer::AdvanceClock(60000);
-        }
-    }
-    static HWND OpenWindow(MailHost& host) {
-        MailWorld::LogInAs(kBob);
-        host.Open();
-        HWND window = host.MakeWindow();
-        testsupport::PumpMessages();
-        return window;
-    }
     // The top of the header row: the bottom of the tool bar, in the window's client.
     static int HeaderTop(HWND window) {
         HWND bar = GetDlgItem(window, 0xE800);
@@ -45,13 +32,6 @@ protected:
         return bottom.y;
     }
     static void Press(HWND window, UINT message, int x, int y) { SendMessage(window, message, 0, MAKELPARAM(x, y)); }
-    static std::vector<std::string> Subjects(HWND window) {
-        std::vector<std::string> subjects;
-        for (const mailtest::ShownRow& row : mailtest::ShownRows(window)) subjects.push_back(row.subject);
-        return subjects;
-    }
-
-    MailWorld world;
 };
 
 TEST_F(MailWindowControls, TheSubjectHeaderSortsAscendingFromItsCaptionAndDescendingFromItsRightArrow) {

@@ -5,31 +5,14 @@
 #include <cstring>
 #include <string>
 
-#include "email_fixture.h"
+#include "meeting_fixture.h"
 #include "mail_fixture.h"
 #include "outgoing_appointment.h"
 #include "outgoing_record.h"
 
 namespace {
 
-class MeetingExports : public EmailTest {
-protected:
-    static bool LogIn(const MailUser& user) {
-        SETLOGINPARAMS(kMapiServiceId, user.mailbox, user.password, 1);
-        return LOGINSERVICES() == 1 && LOGONEMLSCHEDULE();
-    }
-    static void LogOut() {
-        LOGOFFEMLSCHEDULE();
-        LOGOUTSERVICES();
-    }
-    // The Simple MAPI id of the first message in the user's mailbox; empty when there is none.
-    static std::string FirstMessageId() {
-        EmlEnumRef ref;
-        RESETENUMREF(&ref);
-        if (!ENUMEMLMESSAGES(nullptr, 0, &ref)) return {};
-        return reinterpret_cast<const char*>(ref.position);
-    }
-};
+using MeetingExports = MeetingTest;
 
 constexpr char kNote[] = "Appointment Request:\nDescription:  Review";
 

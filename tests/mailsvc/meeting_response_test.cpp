@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "email_fixture.h"
+#include "meeting_fixture.h"
 #include "mail_fixture.h"
 #include "mailsvc/compose_ids.h"
 #include "outgoing_appointment.h"
@@ -18,21 +18,8 @@ namespace script = layer::script;
 constexpr char kRequestText[] = "Appointment Request:\nDescription:  Review";
 constexpr char kIncludeOriginal[] = "Include original message in reply?";
 
-class MeetingResponse : public EmailTest {
+class MeetingResponse : public MeetingTest {
 protected:
-    static bool LogIn(const MailUser& user) {
-        SETLOGINPARAMS(kMapiServiceId, user.mailbox, user.password, 1);
-        return LOGINSERVICES() == 1 && LOGONEMLSCHEDULE();
-    }
-    static void LogOut() {
-        LOGOFFEMLSCHEDULE();
-        LOGOUTSERVICES();
-    }
-    static std::string FirstMessageId() {
-        EmlEnumRef ref;
-        RESETENUMREF(&ref);
-        return ENUMEMLMESSAGES(nullptr, 0, &ref) ? reinterpret_cast<const char*>(ref.position) : "";
-    }
     // Anna's request to Ben, from a process of her own.
     static std::string SendRequest() {
         return ChildProcess([] {
