@@ -246,6 +246,27 @@ TEST(Files, RemoveAndRenameThroughMappedNames) {
     EXPECT_EQ(FileBytes(dir / "wgappt.fil"), "newer");
 }
 
+// Names are matched to the stored ones without regard to case; a path that exists as spelled
+// comes back in the same form as one looked up name by name.
+TEST(Files, MappedPathsTakeTheStoredSpelling) {
+    ScratchDirectory dir;
+    fs::create_directories(dir / "Site/Sub");
+    WriteFileBytes(dir / "Site/Sub/WGAPPT.FIL", "x");
+    const std::string site = dir / "Site";
+    const struct {
+        std::string given;
+        std::string mapped;
+    } cases[] = {
+        {site + "/Sub/WGAPPT.FIL", site + "/Sub/WGAPPT.FIL"},
+        {site + "//Sub///WGAPPT.FIL", site + "/Sub/WGAPPT.FIL"},
+        {SystemName(dir / "SITE/sub/wgappt.fil"), site + "/Sub/WGAPPT.FIL"},
+        {site + "/Sub/", site + "/Sub/"},
+        {site + "/sub/missing.fil", site + "/Sub/missing.fil"},
+        {site + "/Sub/../Sub/WGAPPT.FIL", site + "/Sub/../Sub/WGAPPT.FIL"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(layer::MapPath(c.given.c_str()), c.mapped) << c.given;
+}
+
 TEST(Files, CurrentDirectoryCalls) {
     ScratchDirectory dir;
     fs::create_directory(dir / "Site");

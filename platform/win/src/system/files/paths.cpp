@@ -63,13 +63,15 @@ std::string MapPath(const char* systemPath) {
         path = base + path;
     }
 
+    // A path that exists as spelled needs no name looked up in its directories.
+    const bool exact = Exists(path);
     std::string mapped = "/";
     std::size_t pos = 1;
     while (pos <= path.size()) {
         std::size_t slash = path.find('/', pos);
         std::string component = path.substr(pos, slash == std::string::npos ? std::string::npos : slash - pos);
         if (!component.empty()) {
-            mapped += MatchComponent(mapped, component);
+            mapped += exact ? component : MatchComponent(mapped, component);
             if (slash != std::string::npos) mapped += '/';
         }
         if (slash == std::string::npos) break;
