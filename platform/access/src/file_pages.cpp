@@ -18,16 +18,23 @@ void FilePages::Forget() {
 }
 
 void FilePages::DropAll() {
-    byPage_.clear();
+    blocks_.clear();
     internalCount_ = 0;
     leafCount_ = 0;
     leafOrder_.clear();
 }
 
+std::unique_ptr<FilePages::KeptPage>& FilePages::Slot(std::uint32_t page) {
+    const std::size_t block = page / kBlockPages;
+    if (block >= blocks_.size()) blocks_.resize(block + 1);
+    if (!blocks_[block]) blocks_[block] = std::make_unique<Block>();
+    return (*blocks_[block])[page % kBlockPages];
+}
+
 void FilePages::Drop(std::uint32_t page) {
     if (KeptPage* kept = Kept(page)) {
         --(kept->internal ? internalCount_ : leafCount_);
-        byPage_[page].reset();
+        Slot(page).reset();
     }
 }
 
@@ -47,8 +54,7 @@ void FilePages::Keep(std::uint32_t page, const PageBytes& bytes) {
         leafOrder_.pop_front();
     }
     if (internalCount_ + leafCount_ >= kPageBudget) DropAll();
-    if (page >= byPage_.size()) byPage_.resize(static_cast<std::size_t>(page) + 1);
-    byPage_[page] = std::make_unique<KeptPage>(KeptPage{bytes, internal});
+    Slot(page) = std::make_unique<KeptPage>(KeptPage{bytes, internal});
     ++(internal ? internalCount_ : leafCount_);
     if (!internal) leafOrder_.push_back(page);
 }

@@ -6,6 +6,7 @@
 // place, and a page checked once as a node is not checked again while it is kept unchanged.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <memory>
@@ -60,7 +61,15 @@ private:
         NodeType soundAs = NodeType::Leaf;
         std::uint32_t soundUnder = 0;
     };
-    KeptPage* Kept(std::uint32_t page) const { return page < byPage_.size() ? byPage_[page].get() : nullptr; }
+    // The kept pages by page number, in blocks of numbers made as their first page is kept: a
+    // handle that keeps a few pages of a large file holds a few small blocks.
+    static constexpr std::uint32_t kBlockPages = 256;
+    using Block = std::array<std::unique_ptr<KeptPage>, kBlockPages>;
+    KeptPage* Kept(std::uint32_t page) const {
+        const std::size_t block = page / kBlockPages;
+        return block < blocks_.size() && blocks_[block] ? (*blocks_[block])[page % kBlockPages].get() : nullptr;
+    }
+    std::unique_ptr<KeptPage>& Slot(std::uint32_t page);
     void Keep(std::uint32_t page, const PageBytes& bytes);
     void Drop(std::uint32_t page);
     void DropAll();
@@ -76,8 +85,8 @@ private:
     std::uint32_t pageCount_ = 0;
     std::vector<PageBytes> run_;
     std::uint64_t counter_ = 0;
-    // The kept pages by page number, and how many there are of each kind.
-    std::vector<std::unique_ptr<KeptPage>> byPage_;
+    // The kept pages, and how many there are of each kind.
+    std::vector<std::unique_ptr<Block>> blocks_;
     std::size_t internalCount_ = 0;
     std::size_t leafCount_ = 0;
     // The kept leaves, oldest first (a page met again may be listed twice).

@@ -15,6 +15,8 @@ namespace {
 
 // Pages read at once on a miss of a cached handle (128 KiB).
 constexpr std::uint32_t kReadAheadPages = 32;
+// Reads of a handle before it reads in runs: a handle opened for a walk reads single pages.
+constexpr unsigned kReadAheadAfter = 200;
 
 bool ValidKeyLength(std::uint16_t keyLength) { return keyLength >= 1 && keyLength <= kMaxKeyLength; }
 
@@ -46,10 +48,20 @@ std::unique_ptr<KeyFile> KeyFile::Open(const std::string& path, std::uint16_t ke
     PosixFile file = PosixFile::OpenExisting(path);
     if (!file.IsOpen()) return nullptr;
     std::unique_ptr<KeyFile> keyFile(new KeyFile(std::move(file), path, keyLength));
-    FileLock lock(keyFile->file_.fd(), LockMode::Shared);
-    KeyFileHeader header;
-    if (!lock.held() || keyFile->Checked(keyFile->ReadHeader(&header)) != ACCESS_OK) return nullptr;
     keyFile->mapWanted_ = ReadModeFor(keyFile->file_.fd()) == ReadMode::Cached;
+    // A header that reads sound without the lock opens the file: each call reads it again under
+    // its own. Only one that does not is read again under the lock, where no writer is halfway
+    // through it, to tell damage from a change under way.
+    KeyFileHeader header, raw;
+    off_t size = -1;
+    if (keyFile->ReadSoundHeader(&header, -1, &raw, &size) == ACCESS_OK) {
+        // The first call under its lock takes the size read here if the header is unchanged.
+        keyFile->storedHeader_ = raw;
+        keyFile->knownSize_ = size;
+        return keyFile;
+    }
+    FileLock lock(keyFile->file_.fd(), LockMode::Shared);
+    if (!lock.held() || keyFile->Checked(keyFile->ReadHeader(&header)) != ACCESS_OK) return nullptr;
     return keyFile;
 }
 
@@ -61,16 +73,31 @@ int KeyFile::Checked(int result) {
     return result;
 }
 
+int KeyFile::ReadSoundHeader(KeyFileHeader* header, off_t fileSize, KeyFileHeader* raw, off_t* size) const {
+    // The header before the size: a file grows before its header counts the new pages, so a size
+    // asked afterwards covers them. A header as this handle last read it has the size read with it.
+    const bool read = file_.ReadAt(header, sizeof *header, 0);
+    if (fileSize < 0 && read && knownSize_ >= 0 && std::memcmp(header, &storedHeader_, sizeof *header) == 0) {
+        fileSize = knownSize_;
+    }
+    std::optional<off_t> known = fileSize >= 0 ? std::optional<off_t>(fileSize) : file_.Size();
+    if (!known) return ACCESS_IO_ERROR;
+    if (*known < static_cast<off_t>(sizeof *header)) return ACCESS_DAMAGED;
+    if (!read) return ACCESS_IO_ERROR;
+    *raw = *header;
+    *size = *known;
+    BoundByFile(*header, static_cast<std::uint64_t>(*known));
+    return HeaderIsSound(*header) && header->keyLength == keyLength_ ? ACCESS_OK : ACCESS_DAMAGED;
+}
+
 int KeyFile::ReadHeader(KeyFileHeader* header, off_t fileSize) {
+    KeyFileHeader raw;
+    off_t size = -1;
+    const int r = ReadSoundHeader(header, fileSize, &raw, &size);
     knownSize_ = -1;
-    std::optional<off_t> size = fileSize >= 0 ? std::optional<off_t>(fileSize) : file_.Size();
-    if (!size) return ACCESS_IO_ERROR;
-    if (*size < static_cast<off_t>(sizeof *header)) return ACCESS_DAMAGED;
-    if (!file_.ReadAt(header, sizeof *header, 0)) return ACCESS_IO_ERROR;
-    storedHeader_ = *header;
-    BoundByFile(*header, static_cast<std::uint64_t>(*size));
-    if (!HeaderIsSound(*header) || header->keyLength != keyLength_) return ACCESS_DAMAGED;
-    knownSize_ = *size;
+    if (r != ACCESS_OK) return r;
+    storedHeader_ = raw;
+    knownSize_ = size;
     knownCounter_ = header->changeCounter;
     pages_.Sync(header->changeCounter);
     shape_ = ShapeOf(*header);
@@ -126,8 +153,9 @@ int KeyFile::Locate(LONG* number, char* keyBuffer, Search search) {
     }
     TreeShape shape = shape_;
     KeyTree tree(pages_, shape);
-    // A handle that reads from kept pages fetches the pages it misses in runs.
-    if (view_.IsMapped()) pages_.ReadAhead(kReadAheadPages, shape_.pageCount);
+    // A handle that reads from kept pages, and has read enough to be kept open, fetches the pages
+    // it misses in runs.
+    if (view_.IsMapped() && reads_ >= kReadAheadAfter) pages_.ReadAhead(kReadAheadPages, shape_.pageCount);
     int r = Checked(search(tree, counter, &found));
     pages_.ReadAhead(1, 0);
     if (r != ACCESS_OK) return r;

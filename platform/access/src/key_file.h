@@ -60,6 +60,10 @@ private:
     // Under the file's lock: true when the header (the mapped counter, else the header read) shows
     // the file as this handle last read or wrote it, so that its size is known without asking.
     bool KnowsFile();
+    // Reads the header and checks it against the file's size (fileSize, or else the size known
+    // with the header last read when it is unchanged, or else the system's): header is bounded by
+    // the size, raw takes the bytes read and size the size.
+    int ReadSoundHeader(KeyFileHeader* header, off_t fileSize, KeyFileHeader* raw, off_t* size) const;
     // Reads and checks the header under the call's lock and brings the page source up to date.
     // fileSize: the file's size when the caller knows it.
     int ReadHeader(KeyFileHeader* header, off_t fileSize = -1);
