@@ -42,11 +42,15 @@ ReadMode ReadModeFor(int fd) {
     return ReadMode::Cached;
 }
 
-HeaderView::~HeaderView() {
+HeaderView::~HeaderView() { Unmap(); }
+
+void HeaderView::Unmap() {
     if (page_ != nullptr) munmap(const_cast<void*>(page_), kPageSize);
+    page_ = nullptr;
 }
 
 bool HeaderView::Map(int fd) {
+    Unmap();
     void* page = mmap(nullptr, kPageSize, PROT_READ, MAP_SHARED, fd, 0);
     if (page == MAP_FAILED) return false;
     page_ = page;

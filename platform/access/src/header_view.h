@@ -1,6 +1,6 @@
-// Cached reads: a key file's header page seen through a shared read-only mapping, so that a read
-// can tell without a lock or a system call that the file is unchanged since its pages were kept.
-// Writers write a change's pages first and the header, with its raised change counter, last.
+// Cached reads: a file's header page seen through a shared read-only mapping. A key file's tells a
+// read without a lock or a system call that the file is unchanged since its pages were kept:
+// writers write a change's pages first and the header, with its raised change counter, last.
 #pragma once
 
 #include <cstdint>
@@ -21,9 +21,12 @@ public:
     HeaderView& operator=(const HeaderView&) = delete;
     ~HeaderView();
 
-    // Maps the file's first page; false (and no mapping) when the system refuses.
+    // Maps the file's first page; false (and no mapping) when the system refuses. The file must
+    // have a first byte: a page wholly past the file's end is not to be read.
     bool Map(int fd);
+    void Unmap();
     bool IsMapped() const { return page_ != nullptr; }
+    const char* Bytes() const { return static_cast<const char*>(page_); }
     // The change counter now in the file's header (an acquire load).
     std::uint64_t Counter() const;
 

@@ -12,6 +12,7 @@
 #include <optional>
 
 #include "host/access.h"
+#include "header_view.h"
 #include "journal_format.h"
 #include "key_format.h"
 #include "win/layer.h"
@@ -21,9 +22,13 @@ namespace {
 
 // The journal of each directory this process used, opened once. A forked child opens its own:
 // an inherited descriptor shares its locks with the parent.
+// Its first page is read through a shared mapping once it has one, where reads are cached (see
+// header_view.h): an operation then learns without a system call whether one is left unfinished.
 struct JournalFile {
     PosixFile file;
     pid_t owner = 0;
+    bool mapWanted = false;
+    HeaderView view;
 };
 
 // This process's id, kept across forks without a system call per operation.
@@ -42,14 +47,17 @@ std::map<std::string, JournalFile>& Journals() {
 
 const layer::ResetPart reset{[] { Journals().clear(); }};
 
-// The journal's descriptor, -1 when it is missing (and not to be made) or cannot be opened.
-int JournalOf(const std::string& directory, bool make) {
+// The journal, null when it is missing (and not to be made) or cannot be opened.
+JournalFile* JournalOf(const std::string& directory, bool make) {
     JournalFile& journal = Journals()[directory];
-    if (journal.file.IsOpen() && journal.owner == ThisProcess()) return journal.file.fd();
+    if (journal.file.IsOpen() && journal.owner == ThisProcess()) return &journal;
     const std::string path = directory + "/" + kJournalName;
     journal.file = PosixFile(open(path.c_str(), O_RDWR | O_CLOEXEC | (make ? O_CREAT : 0), 0666));
     journal.owner = ThisProcess();
-    return journal.file.fd();
+    journal.view.Unmap();
+    if (!journal.file.IsOpen()) return nullptr;
+    journal.mapWanted = ReadModeFor(journal.file.fd()) == ReadMode::Cached;
+    return &journal;
 }
 
 JournalHeader EmptyHeader() {
@@ -66,10 +74,18 @@ struct JournalState {
     bool unfinished;
 };
 
-std::optional<JournalState> ReadState(int journal) {
+std::optional<JournalState> ReadState(JournalFile& journal) {
     char bytes[kJournalEntriesStart + sizeof(JournalEntryHeader)] = {};
-    ssize_t n = pread(journal, bytes, sizeof bytes, 0);
-    if (n < 0) return std::nullopt;
+    ssize_t n = sizeof bytes;
+    if (journal.view.IsMapped()) {
+        // Bytes past the journal's end read as zeros, as no entry.
+        std::memcpy(bytes, journal.view.Bytes(), sizeof bytes);
+    } else {
+        n = pread(journal.file.fd(), bytes, sizeof bytes, 0);
+        if (n < 0) return std::nullopt;
+        // A journal with a first byte has a first page to map.
+        if (n > 0 && journal.mapWanted) journal.view.Map(journal.file.fd());
+    }
     if (n == 0) return JournalState{EmptyHeader(), false};
     JournalState state{};
     std::memcpy(&state.header, bytes, sizeof state.header);
@@ -168,13 +184,13 @@ bool RollBackUnfinished(int journal, const JournalHeader& header, FdFor fdFor) {
 
 // Rolls back a dead writer's operation; the caller holds the journal's lock and nothing else.
 // The header as it is afterwards.
-std::optional<JournalHeader> RollBackDead(int journal, const std::string& directory) {
+std::optional<JournalHeader> RollBackDead(JournalFile& journal, const std::string& directory) {
     std::optional<JournalState> state = ReadState(journal);
     if (!state) return std::nullopt;
     std::optional<JournalHeader> header = state->header;
     if (!state->unfinished) return header;
     std::map<std::string, std::pair<PosixFile, std::unique_ptr<FileLock>>> files;
-    bool done = RollBackUnfinished(journal, *header, [&](const std::string& name) {
+    bool done = RollBackUnfinished(journal.file.fd(), *header, [&](const std::string& name) {
         auto it = files.find(name);
         if (it == files.end()) {
             PosixFile file = PosixFile::OpenExisting(directory + "/" + name);
@@ -209,21 +225,22 @@ int Finish(Operation& op, int result) {
 
 bool RecoverDirectoryOf(const std::string& path) {
     const std::string directory = DirectoryOf(path);
-    int journal = JournalOf(directory, false);
-    if (journal < 0) return true;
-    std::optional<JournalState> state = ReadState(journal);
+    JournalFile* journal = JournalOf(directory, false);
+    if (journal == nullptr) return true;
+    std::optional<JournalState> state = ReadState(*journal);
     if (state && !state->unfinished) return true;
     // Under way in a live writer (who will end it) or left by a dead one: the lock tells.
-    FileLock lock(journal, LockMode::Exclusive);
-    return lock.held() && RollBackDead(journal, directory).has_value();
+    FileLock lock(journal->file.fd(), LockMode::Exclusive);
+    return lock.held() && RollBackDead(*journal, directory).has_value();
 }
 
 Operation::Operation(const std::string& directory) : directory_(directory) {
-    journal_ = JournalOf(directory_, true);
-    if (journal_ < 0) return;
+    JournalFile* journal = JournalOf(directory_, true);
+    if (journal == nullptr) return;
+    journal_ = journal->file.fd();
     journalLock_ = std::make_unique<FileLock>(journal_, LockMode::Exclusive);
     if (!journalLock_->held()) return;
-    std::optional<JournalHeader> header = RollBackDead(journal_, directory_);
+    std::optional<JournalHeader> header = RollBackDead(*journal, directory_);
     if (!header) return;
     header_ = *header;
     ok_ = true;
