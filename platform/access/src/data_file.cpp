@@ -121,7 +121,7 @@ int DataFile::RewriteIn(Operation& op, LONG number, const void* record) const {
 
 int DataFile::Read(LONG number, void* buffer) const {
     if (buffer == nullptr) return ACCESS_BAD_ARGUMENT;
-    FileLock lock(file_.fd(), LockMode::Shared);
+    ReadLock lock(file_.fd(), path_);
     if (!lock.held()) return ACCESS_IO_ERROR;
     if (int check = CheckNumber(number); check != ACCESS_OK) return check;
     return file_.ReadAt(buffer, recordLength_, OffsetOf(number)) ? ACCESS_OK : ACCESS_IO_ERROR;
@@ -149,14 +149,14 @@ int DataFile::DeleteIn(Operation& op, LONG number) const {
 }
 
 LONG DataFile::Count() const {
-    FileLock lock(file_.fd(), LockMode::Shared);
+    ReadLock lock(file_.fd(), path_);
     if (!lock.held()) return 0;
     return CountHeld().value_or(0);
 }
 
 int DataFile::ReadMany(LONG first, void* buffer, int count) const {
     if (buffer == nullptr || count <= 0) return 0;
-    FileLock lock(file_.fd(), LockMode::Shared);
+    ReadLock lock(file_.fd(), path_);
     std::optional<LONG> records = lock.held() ? CountHeld() : std::nullopt;
     if (!records || first < 1 || first >= *records) return 0;
     int n = static_cast<int>(std::min<LONG>(count, *records - first));

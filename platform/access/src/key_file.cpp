@@ -141,7 +141,7 @@ int KeyFile::Locate(LONG* number, char* keyBuffer, Search search) {
             }
         }
     }
-    FileLock lock(file_.fd(), LockMode::Shared);
+    ReadLock lock(file_.fd(), path_);
     if (!lock.held()) return ACCESS_IO_ERROR;
     // Under the lock no writer is at work: an unchanged counter in the mapping means the header
     // last read still holds, and only the pages missed need reading.

@@ -205,6 +205,16 @@ std::optional<JournalHeader> RollBackDead(JournalFile& journal, const std::strin
     return header;
 }
 
+// True when the journal shows an operation not finished whose entries name the file.
+bool UnfinishedNames(JournalFile& journal, const std::string& name) {
+    std::optional<JournalState> state = ReadState(journal);
+    if (!state || !state->unfinished) return false;
+    for (const JournalEntry& entry : ReadEntries(journal.file.fd(), state->header.finished + 1)) {
+        if (entry.name == name) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 std::string DirectoryOf(const std::string& path) {
@@ -232,6 +242,16 @@ bool RecoverDirectoryOf(const std::string& path) {
     // Under way in a live writer (who will end it) or left by a dead one: the lock tells.
     FileLock lock(journal->file.fd(), LockMode::Exclusive);
     return lock.held() && RollBackDead(*journal, directory).has_value();
+}
+
+ReadLock::ReadLock(int fd, const std::string& path) {
+    for (;;) {
+        lock_.emplace(fd, LockMode::Shared);
+        JournalFile* journal = JournalOf(DirectoryOf(path), false);
+        if (!lock_->held() || journal == nullptr || !UnfinishedNames(*journal, NameOf(path))) return;
+        lock_.reset();
+        if (!RecoverDirectoryOf(path)) return;
+    }
 }
 
 Operation::Operation(const std::string& directory) : directory_(directory) {

@@ -35,6 +35,18 @@ std::string NameOf(const std::string& path);
 // that cannot be done (the journal or a file it names refuses to be read or written).
 bool RecoverDirectoryOf(const std::string& path);
 
+// The shared lock a read holds on its file. Under it no live writer is inside the file, so an
+// operation left unfinished in the directory's journal that names the file was cut off by its
+// writer's death: the lock is let go, that operation is rolled back, and the lock taken again.
+class ReadLock {
+public:
+    ReadLock(int fd, const std::string& path);
+    bool held() const { return lock_ && lock_->held(); }
+
+private:
+    std::optional<FileLock> lock_;
+};
+
 class Operation;
 // Ends a one-step operation: commits it when the step succeeded (a commit that fails is an I/O
 // error); otherwise the operation is rolled back as it goes.
