@@ -65,7 +65,8 @@ WORD access_create_data_file(WORD dataSet, const char* name, WORD recordLength) 
 
 WORD access_open_data_file(WORD dataSet, const char* name, WORD recordLength) {
     return Guarded(WORD{0}, [&] {
-        return engine::AddDataFile(engine::DataFile::Open(engine::PathInDataSet(dataSet, name), recordLength));
+        return engine::AddDataFile(engine::OpenInDataSet(
+            dataSet, name, [&](const std::string& path) { return engine::DataFile::Open(path, recordLength); }));
     });
 }
 
@@ -121,7 +122,8 @@ WORD access_create_key_file(WORD dataSet, const char* name, WORD keyLength, WORD
 
 WORD access_open_key_file(WORD dataSet, const char* name, WORD keyLength, WORD) {
     return Guarded(WORD{0}, [&] {
-        return engine::AddKeyFile(engine::KeyFile::Open(engine::PathInDataSet(dataSet, name), keyLength));
+        return engine::AddKeyFile(engine::OpenInDataSet(
+            dataSet, name, [&](const std::string& path) { return engine::KeyFile::Open(path, keyLength); }));
     });
 }
 

@@ -36,15 +36,25 @@ std::optional<std::string> FileNameOfLogicalName(const char* logicalName) {
     return name;
 }
 
-std::string PathInDataSet(WORD dataSet, const char* name) {
+namespace {
+
+std::string PathInDataSetBy(WORD dataSet, const char* name, std::string (*map)(const char*)) {
     if (name == nullptr || *name == '\0') return {};
-    if (dataSet == 0) return layer::MapPath(name);
+    if (dataSet == 0) return map(name);
     auto dir = State().directories.find(dataSet);
     std::optional<std::string> fileName = FileNameOfLogicalName(name);
     if (dir == State().directories.end() || !fileName) return {};
     std::string path = dir->second;
     if (path.back() != '/') path += '/';
-    return layer::MapPath((path + *fileName).c_str());
+    return map((path + *fileName).c_str());
+}
+
+}  // namespace
+
+std::string PathInDataSet(WORD dataSet, const char* name) { return PathInDataSetBy(dataSet, name, layer::MapPath); }
+
+std::string SpelledPathInDataSet(WORD dataSet, const char* name) {
+    return PathInDataSetBy(dataSet, name, layer::SpelledPath);
 }
 
 void RegisterDataSet(WORD dataSet, const char* directory) {

@@ -265,6 +265,8 @@ TEST(Files, MappedPathsTakeTheStoredSpelling) {
         {site + "/Sub/../Sub/WGAPPT.FIL", site + "/Sub/../Sub/WGAPPT.FIL"},
     };
     for (const auto& c : cases) EXPECT_EQ(layer::MapPath(c.given.c_str()), c.mapped) << c.given;
+    // Spelled as given, without a look at the disk.
+    EXPECT_EQ(layer::SpelledPath(SystemName(dir / "SITE//sub/wgappt.fil").c_str()), dir / "SITE/sub/wgappt.fil");
 }
 
 TEST(Files, CurrentDirectoryCalls) {

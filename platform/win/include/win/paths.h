@@ -10,6 +10,9 @@ namespace layer {
 // regard to case (the first match in byte order wins). Components that do not exist yet keep the
 // case they were given. A trailing separator is kept.
 std::string MapPath(const char* systemPath);
+// The same path without a look at the disk: every component as given. It is MapPath's answer
+// whenever the path exists as spelled.
+std::string SpelledPath(const char* systemPath);
 
 // The layer's current directory (absolute, no trailing separator except for "/"). It starts as the
 // process's working directory; changing it does not change the process's.

@@ -49,7 +49,12 @@ std::string MatchComponent(const std::string& dir, const std::string& name) {
 
 }  // namespace
 
-std::string MapPath(const char* systemPath) {
+namespace {
+
+// The path's components with the drive dropped and a relative path joined to the current
+// directory, each spelled as matched by match(directory so far, component).
+template <class Match>
+std::string JoinedPath(const char* systemPath, Match match) {
     std::string path = systemPath ? systemPath : "";
     std::replace(path.begin(), path.end(), '\\', '/');
     if (path.size() >= 2 && path[1] == ':' && std::isalpha(static_cast<unsigned char>(path[0]))) {
@@ -63,21 +68,32 @@ std::string MapPath(const char* systemPath) {
         path = base + path;
     }
 
-    // A path that exists as spelled needs no name looked up in its directories.
-    const bool exact = Exists(path);
-    std::string mapped = "/";
+    std::string joined = "/";
     std::size_t pos = 1;
     while (pos <= path.size()) {
         std::size_t slash = path.find('/', pos);
         std::string component = path.substr(pos, slash == std::string::npos ? std::string::npos : slash - pos);
         if (!component.empty()) {
-            mapped += exact ? component : MatchComponent(mapped, component);
-            if (slash != std::string::npos) mapped += '/';
+            joined += match(joined, component);
+            if (slash != std::string::npos) joined += '/';
         }
         if (slash == std::string::npos) break;
         pos = slash + 1;
     }
-    return mapped;
+    return joined;
+}
+
+}  // namespace
+
+std::string SpelledPath(const char* systemPath) {
+    return JoinedPath(systemPath, [](const std::string&, const std::string& component) { return component; });
+}
+
+std::string MapPath(const char* systemPath) {
+    // A path that exists as spelled needs no name looked up in its directories.
+    std::string spelled = SpelledPath(systemPath);
+    if (Exists(spelled)) return spelled;
+    return JoinedPath(systemPath, MatchComponent);
 }
 
 std::string CurrentDirectory() { return CurrentDirectoryState(); }
