@@ -10,9 +10,12 @@
 // under the rollback journal of its file's directory (".access-journal" there), which keeps the
 // old contents of each part of a file before it is overwritten, and the size of each file before
 // it grows. A change that fails, or whose process dies, is put back from the journal: by the
-// change itself, or else by the next opener of a file of that directory, or the next change made
-// there, before either reads anything. A record and its keys change together through the keyed
-// record calls below, one operation over the data file and its key files. The journal is not
+// change itself, or else by the next opener of a file of that directory, the next change made
+// there, or the next read of a handle kept open on a file it touched, before any of them reads
+// anything. A record and its keys change together through the keyed record calls below, one
+// operation over the data file and its key files. An operation ends with a mark in the journal;
+// a single key's add or delete, whose last write is its key file's header (and so shows it
+// whole), leaves its mark to the next operation's first journal write. The journal is not
 // flushed to the disk: a power loss can still leave an operation half written.
 //
 // A key file handle answers reads from the pages it keeps (at most 64 MiB) while the change

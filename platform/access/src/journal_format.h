@@ -1,6 +1,9 @@
 // The rollback journal of a directory, ".access-journal" in it: a header, then the entries of the
 // operation under way (or of the last one, no longer in force). All numbers are little-endian.
-// An operation writes nothing to the journal's header until it ends.
+// An operation writes nothing to the journal's header until it ends; one whose first entry is
+// flagged kJournalEndsWithKeyHeader changes one key file and writes that file's header last, so a
+// header with a change counter other than the one journaled shows it whole: its end is marked
+// with the next operation's first entries, or by whoever finds it unmarked.
 #pragma once
 
 #include <cstddef>
@@ -39,13 +42,14 @@ struct JournalEntryHeader {
     std::uint64_t offset;  // a Size entry: the file's size before the operation
     std::uint32_t length;
     std::uint16_t nameLength;
-    std::uint16_t reserved;
+    std::uint16_t flags;  // on an operation's first entry
 };
 #pragma pack(pop)
 static_assert(sizeof(JournalHeader) == 24);
 static_assert(sizeof(JournalEntryHeader) == 32);
 
 enum JournalEntryKind : std::uint32_t { kJournalSize = 1, kJournalBytes = 2 };
+constexpr std::uint16_t kJournalEndsWithKeyHeader = 1;
 
 // An FNV-1a style hash taken eight bytes at a time.
 inline std::uint32_t JournalChecksum(const void* bytes, std::size_t size) {

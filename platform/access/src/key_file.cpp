@@ -270,12 +270,12 @@ int KeyFile::NoteIndexedFile(Operation& op, const std::string& dataFile) {
 }
 
 int KeyFile::Add(LONG number, const char* key) {
-    Operation op(DirectoryOf(path_));
+    Operation op(DirectoryOf(path_), Operation::Ending::KeyHeader);
     return Finish(op, AddIn(op, number, key, {}, false));
 }
 
 int KeyFile::Delete(LONG number, const char* key) {
-    Operation op(DirectoryOf(path_));
+    Operation op(DirectoryOf(path_), Operation::Ending::KeyHeader);
     return Finish(op, DeleteIn(op, number, key, {}, false));
 }
 

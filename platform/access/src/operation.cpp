@@ -18,18 +18,22 @@
 #include "win/layer.h"
 
 namespace engine {
-namespace {
 
 // The journal of each directory this process used, opened once. A forked child opens its own:
 // an inherited descriptor shares its locks with the parent.
 // Its first page is read through a shared mapping once it has one, where reads are cached (see
 // header_view.h): an operation then learns without a system call whether one is left unfinished.
+// markOwed: an operation that ended with its key file's header, finished by this process without
+// its mark in the journal's header (0: none); the next operation writes the mark with its entries.
 struct JournalFile {
     PosixFile file;
     pid_t owner = 0;
     bool mapWanted = false;
     HeaderView view;
+    std::uint64_t markOwed = 0;
 };
+
+namespace {
 
 // This process's id, kept across forks without a system call per operation.
 pid_t ThisProcess() {
@@ -55,6 +59,7 @@ JournalFile* JournalOf(const std::string& directory, bool make) {
     journal.file = PosixFile(open(path.c_str(), O_RDWR | O_CLOEXEC | (make ? O_CREAT : 0), 0666));
     journal.owner = ThisProcess();
     journal.view.Unmap();
+    journal.markOwed = 0;
     if (!journal.file.IsOpen()) return nullptr;
     journal.mapWanted = ReadModeFor(journal.file.fd()) == ReadMode::Cached;
     return &journal;
@@ -67,11 +72,14 @@ JournalHeader EmptyHeader() {
     return header;
 }
 
-// The header, and whether the first entry belongs to the operation after the last finished one,
-// from one read.
+// The header, and whether the first entry belongs to the operation after the last finished one
+// (and its flags), from one read. The header counts an operation whose mark this process owes
+// as finished; markBehind tells that the journal's own header does not yet.
 struct JournalState {
     JournalHeader header;
     bool unfinished;
+    std::uint16_t flags;
+    bool markBehind;
 };
 
 std::optional<JournalState> ReadState(JournalFile& journal) {
@@ -86,7 +94,7 @@ std::optional<JournalState> ReadState(JournalFile& journal) {
         // A journal with a first byte has a first page to map.
         if (n > 0 && journal.mapWanted) journal.view.Map(journal.file.fd());
     }
-    if (n == 0) return JournalState{EmptyHeader(), false};
+    if (n == 0) return JournalState{EmptyHeader(), false, 0, false};
     JournalState state{};
     std::memcpy(&state.header, bytes, sizeof state.header);
     // The first operation in a new journal writes its entries before any header.
@@ -98,6 +106,13 @@ std::optional<JournalState> ReadState(JournalFile& journal) {
     std::memcpy(&first, bytes + kJournalEntriesStart, sizeof first);
     state.unfinished = n == static_cast<ssize_t>(sizeof bytes) && std::memcmp(first.magic, kJournalEntryMagic, 4) == 0 &&
                        first.operation == state.header.finished + 1;
+    state.flags = first.flags;
+    if (journal.markOwed != 0 && state.header.finished >= journal.markOwed) journal.markOwed = 0;
+    if (state.unfinished && first.operation == journal.markOwed) {
+        state.header.finished = journal.markOwed;
+        state.unfinished = false;
+        state.markBehind = true;
+    }
     return state;
 }
 
@@ -182,13 +197,40 @@ bool RollBackUnfinished(int journal, const JournalHeader& header, FdFor fdFor) {
     return WriteHeader(journal, ended);
 }
 
+// True when the operation, one that ends with its key file's header, wrote that header: the
+// file's change counter is no longer the one the journal kept (every change raises it).
+bool WroteItsKeyHeader(const std::vector<JournalEntry>& entries, const std::string& directory) {
+    constexpr std::size_t at = offsetof(KeyFileHeader, changeCounter);
+    for (const JournalEntry& entry : entries) {
+        if (entry.header.kind != kJournalBytes || entry.header.offset != 0 || entry.bytes.size() < sizeof(KeyFileHeader) ||
+            std::memcmp(entry.bytes.data(), kKeyFileMagic, sizeof kKeyFileMagic) != 0) continue;
+        std::uint64_t kept = 0, now = 0;
+        std::memcpy(&kept, entry.bytes.data() + at, sizeof kept);
+        PosixFile file = PosixFile::OpenExisting(directory + "/" + entry.name);
+        return file.IsOpen() && file.ReadAt(&now, sizeof now, static_cast<off_t>(at)) && now != kept;
+    }
+    return false;
+}
+
 // Rolls back a dead writer's operation; the caller holds the journal's lock and nothing else.
-// The header as it is afterwards.
-std::optional<JournalHeader> RollBackDead(JournalFile& journal, const std::string& directory) {
+// The header as it is afterwards, and whether the journal's own is behind it.
+struct Resolved {
+    JournalHeader header;
+    bool markBehind;
+};
+
+std::optional<Resolved> RollBackDead(JournalFile& journal, const std::string& directory) {
     std::optional<JournalState> state = ReadState(journal);
     if (!state) return std::nullopt;
+    if (!state->unfinished) return Resolved{state->header, state->markBehind};
     std::optional<JournalHeader> header = state->header;
-    if (!state->unfinished) return header;
+    // One that ended with its key file's header and wrote it is whole: it only lacks its mark.
+    if ((state->flags & kJournalEndsWithKeyHeader) != 0 &&
+        WroteItsKeyHeader(ReadEntries(journal.file.fd(), header->finished + 1), directory)) {
+        ++header->finished;
+        if (!WriteHeader(journal.file.fd(), *header)) return std::nullopt;
+        return Resolved{*header, false};
+    }
     std::map<std::string, std::pair<PosixFile, std::unique_ptr<FileLock>>> files;
     bool done = RollBackUnfinished(journal.file.fd(), *header, [&](const std::string& name) {
         auto it = files.find(name);
@@ -202,7 +244,7 @@ std::optional<JournalHeader> RollBackDead(JournalFile& journal, const std::strin
     });
     if (!done) return std::nullopt;
     ++header->finished;
-    return header;
+    return Resolved{*header, false};
 }
 
 // True when the journal shows an operation not finished whose entries name the file.
@@ -254,15 +296,16 @@ ReadLock::ReadLock(int fd, const std::string& path) {
     }
 }
 
-Operation::Operation(const std::string& directory) : directory_(directory) {
-    JournalFile* journal = JournalOf(directory_, true);
-    if (journal == nullptr) return;
-    journal_ = journal->file.fd();
+Operation::Operation(const std::string& directory, Ending ending) : directory_(directory), ending_(ending) {
+    journalFile_ = JournalOf(directory_, true);
+    if (journalFile_ == nullptr) return;
+    journal_ = journalFile_->file.fd();
     journalLock_ = std::make_unique<FileLock>(journal_, LockMode::Exclusive);
     if (!journalLock_->held()) return;
-    std::optional<JournalHeader> header = RollBackDead(*journal, directory_);
-    if (!header) return;
-    header_ = *header;
+    std::optional<Resolved> resolved = RollBackDead(*journalFile_, directory_);
+    if (!resolved) return;
+    header_ = resolved->header;
+    markBehind_ = resolved->markBehind;
     ok_ = true;
 }
 
@@ -285,6 +328,9 @@ bool Operation::Append(std::uint32_t kind, const std::string& name, std::uint64_
     }
     JournalEntryHeader h{};
     std::memcpy(h.magic, kJournalEntryMagic, sizeof h.magic);
+    if (pending_.empty() && end_ == kJournalEntriesStart && ending_ == Ending::KeyHeader) {
+        h.flags = kJournalEndsWithKeyHeader;
+    }
     h.kind = kind;
     h.operation = header_.finished + 1;
     h.offset = offset;
@@ -304,7 +350,17 @@ bool Operation::Append(std::uint32_t kind, const std::string& name, std::uint64_
 
 bool Operation::Flush() {
     if (pending_.empty()) return true;
-    if (!WriteFully(journal_, pending_.data(), pending_.size(), end_)) return false;
+    if (markBehind_ && end_ == kJournalEntriesStart) {
+        // The mark owed for the last operation goes in the same write as this one's first entries.
+        std::vector<char> both(kJournalEntriesStart, '\0');
+        std::memcpy(both.data(), &header_, sizeof header_);
+        both.insert(both.end(), pending_.begin(), pending_.end());
+        if (!WriteFully(journal_, both.data(), both.size(), 0)) return false;
+        markBehind_ = false;
+        journalFile_->markOwed = 0;
+    } else if (!WriteFully(journal_, pending_.data(), pending_.size(), end_)) {
+        return false;
+    }
     end_ += static_cast<off_t>(pending_.size());
     pending_.clear();
     return true;
@@ -315,6 +371,8 @@ bool Operation::Enter(const PosixFile& file, const std::string& path, const Know
     if (Find(file.fd()) != nullptr) return true;
     const std::string name = NameOf(path);
     if (DirectoryOf(path) != directory_ || !NameIsPlain(name) || name.size() > kMaxJournalName) return false;
+    // An operation that ends with its key file's header changes that file alone.
+    if (ending_ == Ending::KeyHeader && !members_.empty()) return false;
     struct stat st {};
     if (known != nullptr) {
         st.st_dev = known->device;
@@ -383,7 +441,13 @@ bool Operation::Commit() {
     if (!open_) return ok_;
     JournalHeader ended = header_;
     ++ended.finished;
-    if (!WriteHeader(journal_, ended)) return false;
+    if (ending_ == Ending::KeyHeader) {
+        // Whole once its key file's header is written: the mark can wait for the next operation.
+        // One that wrote nothing has no entries to mark.
+        if (end_ > static_cast<off_t>(kJournalEntriesStart)) journalFile_->markOwed = ended.finished;
+    } else if (!WriteHeader(journal_, ended)) {
+        return false;
+    }
     open_ = false;
     return true;
 }

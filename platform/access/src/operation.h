@@ -60,11 +60,16 @@ struct KnownFile {
     std::function<std::optional<off_t>()> sizeUnderLock;
 };
 
+struct JournalFile;
+
 class Operation {
 public:
+    // KeyHeader: the operation changes one key file and its last write is that file's header,
+    // which then shows it whole; its mark in the journal waits for the next operation.
+    enum class Ending { Mark, KeyHeader };
     // Takes the lock of the directory's journal (making the journal when it is missing) and rolls
     // back a dead writer's operation first.
-    explicit Operation(const std::string& directory);
+    explicit Operation(const std::string& directory, Ending ending = Ending::Mark);
     Operation(const Operation&) = delete;
     Operation& operator=(const Operation&) = delete;
     // An operation not committed is rolled back.
@@ -110,7 +115,11 @@ private:
     bool KeepPending(const PosixFile& file, off_t offset, std::size_t length, const void* old);
 
     std::string directory_;
+    Ending ending_;
+    JournalFile* journalFile_ = nullptr;
     int journal_ = -1;
+    // The journal's header does not yet count the last operation finished.
+    bool markBehind_ = false;
     std::unique_ptr<FileLock> journalLock_;
     bool ok_ = false;
     bool open_ = false;
