@@ -1,6 +1,7 @@
 #!/bin/sh
-# Kills a writer of keyed records 1000 times (or $1 times) at random points and checks the data set
-# after each kill; prints "N kills, M inconsistent afterwards ...". Run from the source directory
+# Kills a writer 1000 times (or $1 times) at random points in each crash test (keyed records, read
+# by a fresh opener and by readers kept open, and single keys) and checks the files
+# after each kill; prints "N kills, M inconsistent afterwards ..." per run. Run from the source directory
 # after a build into build/.
 set -e
 rounds=${1:-1000}
