@@ -38,15 +38,29 @@ void FilePages::Drop(std::uint32_t page) {
     }
 }
 
-void FilePages::Keep(std::uint32_t page, const PageBytes& bytes) {
+namespace {
+
+bool IsInternal(const PageBytes& bytes) {
     NodeHeader header;
     std::memcpy(&header, bytes.data(), sizeof header);
-    const bool internal = header.type == static_cast<std::uint8_t>(NodeType::Internal);
-    if (KeptPage* kept = Kept(page); kept != nullptr && kept->internal == internal) {
+    return header.type == static_cast<std::uint8_t>(NodeType::Internal);
+}
+
+}  // namespace
+
+void FilePages::Keep(std::uint32_t page, const PageBytes& bytes) {
+    if (KeptPage* kept = Kept(page); kept != nullptr && kept->internal == IsInternal(bytes)) {
         kept->bytes = bytes;
         kept->soundUnder = 0;
         return;
     }
+    std::unique_ptr<KeptPage> kept(new KeptPage);
+    kept->bytes = bytes;
+    Adopt(page, std::move(kept));
+}
+
+FilePages::KeptPage* FilePages::Adopt(std::uint32_t page, std::unique_ptr<KeptPage> kept) {
+    const bool internal = kept->internal = IsInternal(kept->bytes);
     Drop(page);
     while (internalCount_ + leafCount_ >= kPageBudget && !leafOrder_.empty()) {
         // A listed page kept again as an internal node stays.
@@ -54,9 +68,11 @@ void FilePages::Keep(std::uint32_t page, const PageBytes& bytes) {
         leafOrder_.pop_front();
     }
     if (internalCount_ + leafCount_ >= kPageBudget) DropAll();
-    Slot(page) = std::make_unique<KeptPage>(KeptPage{bytes, internal});
+    KeptPage* adopted = kept.get();
+    Slot(page) = std::move(kept);
     ++(internal ? internalCount_ : leafCount_);
     if (!internal) leafOrder_.push_back(page);
+    return adopted;
 }
 
 const PageBytes* FilePages::SoundKept(std::uint32_t page, NodeType type, std::uint32_t pageCount) {
@@ -76,18 +92,22 @@ void FilePages::NoteSound(std::uint32_t page, NodeType type, std::uint32_t pageC
 }
 
 bool FilePages::Read(std::uint32_t page, PageBytes& out) {
-    if (const KeptPage* kept = Kept(page)) {
-        out = kept->bytes;
-        return true;
-    }
+    const PageBytes* bytes = Fetch(page, out);
+    if (bytes != nullptr && bytes != &out) out = *bytes;
+    return bytes != nullptr;
+}
+
+const PageBytes* FilePages::Fetch(std::uint32_t page, PageBytes& scratch) {
+    if (const KeptPage* kept = Kept(page)) return &kept->bytes;
     if (keptOnly_) {
         missed_ = true;
-        return false;
+        return nullptr;
     }
-    if (readAhead_ > 1 && page < pageCount_ && ReadRun(page, out)) return true;
-    if (!file_.ReadAt(out.data(), out.size(), static_cast<off_t>(page) * kPageSize)) return false;
-    Keep(page, out);
-    return true;
+    if (readAhead_ > 1 && page < pageCount_ && ReadRun(page, scratch)) return &scratch;
+    // Left uninitialised: the read fills it.
+    std::unique_ptr<KeptPage> kept(new KeptPage);
+    if (!file_.ReadAt(kept->bytes.data(), kept->bytes.size(), static_cast<off_t>(page) * kPageSize)) return nullptr;
+    return &Adopt(page, std::move(kept))->bytes;
 }
 
 bool FilePages::ReadRun(std::uint32_t page, PageBytes& out) {

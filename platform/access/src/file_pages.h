@@ -49,6 +49,8 @@ public:
     void KeepFor(Operation* op) { op_ = op; }
 
     bool Read(std::uint32_t page, PageBytes& out) override;
+    // A page not kept is read straight into the page kept, and a kept page is given in place.
+    const PageBytes* Fetch(std::uint32_t page, PageBytes& scratch) override;
     bool Write(std::uint32_t page, const PageBytes& bytes) override;
     const PageBytes* SoundKept(std::uint32_t page, NodeType type, std::uint32_t pageCount) override;
     void NoteSound(std::uint32_t page, NodeType type, std::uint32_t pageCount) override;
@@ -71,6 +73,8 @@ private:
     }
     std::unique_ptr<KeptPage>& Slot(std::uint32_t page);
     void Keep(std::uint32_t page, const PageBytes& bytes);
+    // Keeps the page read into kept, making room within the budget.
+    KeptPage* Adopt(std::uint32_t page, std::unique_ptr<KeptPage> kept);
     void Drop(std::uint32_t page);
     void DropAll();
     // Reads the run of pages holding the page, keeping the others; false when the run cannot be read.

@@ -37,9 +37,8 @@ void RecordChange(KeyFileHeader& h, const TreeShape& shape) {
 int KeyTree::ViewNode(std::uint32_t page, NodeType type, PageBytes& buffer, const PageBytes*& view) {
     if (page == 0 || page >= shape_.pageCount) return ACCESS_DAMAGED;
     if ((view = io_.SoundKept(page, type, shape_.pageCount)) != nullptr) return ACCESS_OK;
-    view = &buffer;
-    if (!io_.Read(page, buffer)) return ACCESS_IO_ERROR;
-    if (!NodeIsSound(buffer, page, type, shape_.keyLength, shape_.pageCount)) return ACCESS_DAMAGED;
+    if ((view = io_.Fetch(page, buffer)) == nullptr) return ACCESS_IO_ERROR;
+    if (!NodeIsSound(*view, page, type, shape_.keyLength, shape_.pageCount)) return ACCESS_DAMAGED;
     io_.NoteSound(page, type, shape_.pageCount);
     return ACCESS_OK;
 }

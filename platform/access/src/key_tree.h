@@ -16,6 +16,11 @@ class PageIo {
 public:
     virtual ~PageIo() = default;
     virtual bool Read(std::uint32_t page, PageBytes& out) = 0;
+    // The page's bytes: in place where the source keeps its pages, else read into scratch; null
+    // when the page cannot be read.
+    virtual const PageBytes* Fetch(std::uint32_t page, PageBytes& scratch) {
+        return Read(page, scratch) ? &scratch : nullptr;
+    }
     virtual bool Write(std::uint32_t page, const PageBytes& bytes) = 0;
     // A page the source keeps that was found sound as a node of this type in a tree of at most
     // pageCount pages, to be read in place; null when there is none.
