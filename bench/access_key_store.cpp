@@ -16,10 +16,11 @@ public:
     ~AccessStore() override { Close(); }
 
     void Open() override {
-        // The handle reads as the setting says when it is opened.
-        setenv("ACCESS_READS", readMode_, 1);
+        // The handle reads as the setting says when it is opened; it is changed only when the
+        // store before read the other way, so that no open pays for changing the environment.
+        const char* now = getenv("ACCESS_READS");
+        if (now == nullptr || std::strcmp(now, readMode_) != 0) setenv("ACCESS_READS", readMode_, 1);
         handle_ = access_open_key_file(0, path_.c_str(), kKeyLength, 1);
-        unsetenv("ACCESS_READS");
         if (handle_ == 0) throw std::runtime_error("cannot open " + path_);
     }
     void Close() override {

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 
 #include "key_format.h"
 
@@ -27,19 +28,28 @@ constexpr long kNetworkFileSystems[] = {
     0x0BD00BD0,           // Lustre
 };
 
-}  // namespace
-
-ReadMode ReadModeFor(int fd) {
-    if (const char* setting = std::getenv("ACCESS_READS")) {
-        if (std::strcmp(setting, "cached") == 0) return ReadMode::Cached;
-        if (std::strcmp(setting, "locked") == 0) return ReadMode::Locked;
-    }
+ReadMode ModeOfFileSystem(int fd) {
     struct statfs fs {};
     if (fstatfs(fd, &fs) != 0) return ReadMode::Locked;
     for (long type : kNetworkFileSystems) {
         if (static_cast<long>(fs.f_type) == type) return ReadMode::Locked;
     }
     return ReadMode::Cached;
+}
+
+}  // namespace
+
+ReadMode ReadModeFor(int fd, const std::string& directory) {
+    if (const char* setting = std::getenv("ACCESS_READS")) {
+        if (std::strcmp(setting, "cached") == 0) return ReadMode::Cached;
+        if (std::strcmp(setting, "locked") == 0) return ReadMode::Locked;
+    }
+    static std::map<std::string, ReadMode> byDirectory;
+    auto known = byDirectory.find(directory);
+    if (known != byDirectory.end()) return known->second;
+    const ReadMode mode = ModeOfFileSystem(fd);
+    byDirectory.emplace(directory, mode);
+    return mode;
 }
 
 HeaderView::~HeaderView() { Unmap(); }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 namespace engine {
 
@@ -11,8 +12,9 @@ enum class ReadMode { Cached, Locked };
 
 // The setting ACCESS_READS ("cached" or "locked") when given; else locked on a network or FUSE
 // file system (NFS, SMB/CIFS, FUSE, and the like by statfs type), where a mapping is not kept
-// coherent across machines, and cached elsewhere.
-ReadMode ReadModeFor(int fd);
+// coherent across machines, and cached elsewhere. The file lies in the directory, whose file
+// system is asked once.
+ReadMode ReadModeFor(int fd, const std::string& directory);
 
 class HeaderView {
 public:

@@ -48,7 +48,7 @@ std::unique_ptr<KeyFile> KeyFile::Open(const std::string& path, std::uint16_t ke
     PosixFile file = PosixFile::OpenExisting(path);
     if (!file.IsOpen()) return nullptr;
     std::unique_ptr<KeyFile> keyFile(new KeyFile(std::move(file), path, keyLength));
-    keyFile->mapWanted_ = ReadModeFor(keyFile->file_.fd()) == ReadMode::Cached;
+    keyFile->mapWanted_ = ReadModeFor(keyFile->file_.fd(), DirectoryOf(path)) == ReadMode::Cached;
     // A header that reads sound without the lock opens the file: each call reads it again under
     // its own. Only one that does not is read again under the lock, where no writer is halfway
     // through it, to tell damage from a change under way.

@@ -61,7 +61,7 @@ JournalFile* JournalOf(const std::string& directory, bool make) {
     journal.view.Unmap();
     journal.markOwed = 0;
     if (!journal.file.IsOpen()) return nullptr;
-    journal.mapWanted = ReadModeFor(journal.file.fd()) == ReadMode::Cached;
+    journal.mapWanted = ReadModeFor(journal.file.fd(), directory) == ReadMode::Cached;
     return &journal;
 }
 
