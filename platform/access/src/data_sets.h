@@ -12,11 +12,11 @@ namespace engine {
 // Empty names, names with '/', '\' or "..", and names that would name "." or ".." are refused.
 std::optional<std::string> FileNameOfLogicalName(const char* logicalName);
 
-// The path of the file as PathInDataSet gives it, but without a look at the disk: each name as given.
-std::string SpelledPathInDataSet(WORD dataSet, const char* name);
 // The POSIX path of the file: data set 0 maps a full system path; another data set joins the
 // logical name's file name to the directory registered for it. Empty when refused or unknown.
 std::string PathInDataSet(WORD dataSet, const char* name);
+// The path of the file as PathInDataSet gives it, but without a look at the disk: each name as given.
+std::string SpelledPathInDataSet(WORD dataSet, const char* name);
 // Opens the file with open(path) by its path as spelled, which is its path whenever the file
 // exists as spelled, and only when that fails by the path that PathInDataSet gives.
 template <class Open>
