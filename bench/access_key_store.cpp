@@ -73,6 +73,8 @@ private:
 std::unique_ptr<KeyStore> BuildAccessStore(const std::string& dir, const std::vector<BenchKey>& keys,
                                            const char* readMode) {
     std::string path = dir + "/keys.k1";
+    // The directory's journal, opened by the first change, reads as the setting says then.
+    setenv("ACCESS_READS", readMode, 1);
     WORD h = access_create_key_file(0, path.c_str(), kKeyLength, 1);
     if (h == 0) throw std::runtime_error("cannot create " + path);
     for (const BenchKey& k : keys) {
