@@ -16,7 +16,7 @@ namespace {
 // Pages read at once on a miss of a cached handle (128 KiB).
 constexpr std::uint32_t kReadAheadPages = 32;
 // Reads of a handle before it reads in runs: a handle opened for a walk reads single pages.
-constexpr unsigned kReadAheadAfter = 200;
+constexpr unsigned kReadAheadAfter = 64;
 
 bool ValidKeyLength(std::uint16_t keyLength) { return keyLength >= 1 && keyLength <= kMaxKeyLength; }
 
@@ -124,24 +124,39 @@ bool KeyFile::KnowsFile() {
 
 template <class Search>
 int KeyFile::Locate(LONG* number, char* keyBuffer, Search search) {
-    Position found;
     CountUse(false);
     // Kept pages under an unchanged counter answer without a lock; a page not kept, or an answer
     // other than found or not found, takes the locked path.
-    if (view_.IsMapped()) {
-        const std::uint64_t counter = view_.Counter();
-        if (pages_.Holds(counter)) {
-            TreeShape shape = shape_;
-            KeyTree tree(pages_, shape);
-            pages_.ServeKeptOnly(true);
-            int r = search(tree, counter, &found);
-            pages_.ServeKeptOnly(false);
-            if (!pages_.Missed() && (r == ACCESS_OK || r == ACCESS_NOT_FOUND)) {
-                return r == ACCESS_OK ? Found(found, counter, number, keyBuffer) : r;
-            }
-        }
+    bool keptTried = false;
+    if (view_.IsMapped() && pages_.Holds(view_.Counter())) {
+        keptTried = true;
+        if (std::optional<int> r = FromKept(view_.Counter(), search, number, keyBuffer)) return *r;
     }
-    ReadLock lock(file_.fd(), path_);
+    for (;;) {
+        bool cutOff = false;
+        const int r = LocateLocked(number, keyBuffer, search, keptTried, &cutOff);
+        if (!cutOff) return r;
+        // An operation a dead writer left in the file is rolled back before the file is read.
+        if (!RecoverDirectoryOf(path_)) return ACCESS_IO_ERROR;
+        keptTried = false;
+    }
+}
+
+template <class Search>
+std::optional<int> KeyFile::FromKept(std::uint64_t counter, Search& search, LONG* number, char* keyBuffer) {
+    Position found;
+    TreeShape shape = shape_;
+    KeyTree tree(pages_, shape);
+    pages_.ServeKeptOnly(true);
+    const int r = search(tree, counter, &found);
+    pages_.ServeKeptOnly(false);
+    if (pages_.Missed() || (r != ACCESS_OK && r != ACCESS_NOT_FOUND)) return std::nullopt;
+    return r == ACCESS_OK ? Found(found, counter, number, keyBuffer) : r;
+}
+
+template <class Search>
+int KeyFile::LocateLocked(LONG* number, char* keyBuffer, Search& search, bool keptTried, bool* cutOff) {
+    FileLock lock(file_.fd(), LockMode::Shared);
     if (!lock.held()) return ACCESS_IO_ERROR;
     // Under the lock no writer is at work: an unchanged counter in the mapping means the header
     // last read still holds, and only the pages missed need reading.
@@ -150,7 +165,18 @@ int KeyFile::Locate(LONG* number, char* keyBuffer, Search search) {
         KeyFileHeader header;
         if (int r = Checked(ReadHeader(&header)); r != ACCESS_OK) return r;
         counter = header.changeCounter;
+        keptTried = false;
     }
+    // Kept pages answer as the file was when they were read. A page is read from the file only
+    // when no operation a dead writer cut off in it waits to be rolled back.
+    if (!keptTried) {
+        if (std::optional<int> r = FromKept(counter, search, number, keyBuffer)) return *r;
+    }
+    if (CutOffIn(path_)) {
+        *cutOff = true;
+        return ACCESS_IO_ERROR;
+    }
+    Position found;
     TreeShape shape = shape_;
     KeyTree tree(pages_, shape);
     // A handle that reads from kept pages, and has read enough to be kept open, fetches the pages

@@ -67,9 +67,17 @@ private:
     // Reads and checks the header under the call's lock and brings the page source up to date.
     // fileSize: the file's size when the caller knows it.
     int ReadHeader(KeyFileHeader* header, off_t fileSize = -1);
-    // Runs a search under a shared lock; on success the cursor moves to the entry found.
+    // Runs a search; on success the cursor moves to the entry found.
     template <class Search>
     int Locate(LONG* number, char* keyBuffer, Search search);
+    // The search's answer from kept pages alone under the counter; nullopt when they cannot give it.
+    template <class Search>
+    std::optional<int> FromKept(std::uint64_t counter, Search& search, LONG* number, char* keyBuffer);
+    // The search under a shared lock (keptTried: kept pages under the mapped counter could not
+    // answer it). cutOff is set, and nothing read, when an operation a dead writer left in the
+    // file must be rolled back first.
+    template <class Search>
+    int LocateLocked(LONG* number, char* keyBuffer, Search& search, bool keptTried, bool* cutOff);
     // Puts the cursor on the entry found and writes it out.
     int Found(const Position& found, std::uint64_t counter, LONG* number, char* keyBuffer);
     // Runs a change as a step of the operation and ends it by writing the header.

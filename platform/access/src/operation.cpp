@@ -286,11 +286,15 @@ bool RecoverDirectoryOf(const std::string& path) {
     return lock.held() && RollBackDead(*journal, directory).has_value();
 }
 
+bool CutOffIn(const std::string& path) {
+    JournalFile* journal = JournalOf(DirectoryOf(path), false);
+    return journal != nullptr && UnfinishedNames(*journal, NameOf(path));
+}
+
 ReadLock::ReadLock(int fd, const std::string& path) {
     for (;;) {
         lock_.emplace(fd, LockMode::Shared);
-        JournalFile* journal = JournalOf(DirectoryOf(path), false);
-        if (!lock_->held() || journal == nullptr || !UnfinishedNames(*journal, NameOf(path))) return;
+        if (!lock_->held() || !CutOffIn(path)) return;
         lock_.reset();
         if (!RecoverDirectoryOf(path)) return;
     }

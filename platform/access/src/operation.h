@@ -35,6 +35,11 @@ std::string NameOf(const std::string& path);
 // that cannot be done (the journal or a file it names refuses to be read or written).
 bool RecoverDirectoryOf(const std::string& path);
 
+// True when an operation left unfinished in the file's directory names the file. Under the file's
+// shared lock no live writer is inside the file, so such an operation was cut off by its writer's
+// death and waits to be rolled back.
+bool CutOffIn(const std::string& path);
+
 // The shared lock a read holds on its file. Under it no live writer is inside the file, so an
 // operation left unfinished in the directory's journal that names the file was cut off by its
 // writer's death: the lock is let go, that operation is rolled back, and the lock taken again.
