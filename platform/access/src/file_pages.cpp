@@ -7,9 +7,9 @@
 namespace engine {
 
 void FilePages::Sync(std::uint64_t changeCounter) {
-    if (!synced_ || changeCounter != counter_) Forget();
+    if (!synced_ || changeCounter != kept_.counter_) Forget();
     synced_ = true;
-    counter_ = changeCounter;
+    kept_.counter_ = changeCounter;
 }
 
 void FilePages::Forget() {
@@ -17,23 +17,34 @@ void FilePages::Forget() {
     DropAll();
 }
 
+KeptPages FilePages::Release() {
+    KeptPages released = synced_ ? std::move(kept_) : KeptPages();
+    Forget();
+    return released;
+}
+
+void FilePages::Receive(KeptPages pages) {
+    kept_ = std::move(pages);
+    synced_ = kept_.Count() > 0;
+}
+
 void FilePages::DropAll() {
-    blocks_.clear();
-    internalCount_ = 0;
-    leafCount_ = 0;
-    leafOrder_.clear();
+    const std::uint64_t counter = kept_.counter_;
+    kept_ = KeptPages();
+    kept_.counter_ = counter;
 }
 
 std::unique_ptr<FilePages::KeptPage>& FilePages::Slot(std::uint32_t page) {
+    std::vector<std::unique_ptr<KeptPages::Block>>& blocks = kept_.blocks_;
     const std::size_t block = page / kBlockPages;
-    if (block >= blocks_.size()) blocks_.resize(block + 1);
-    if (!blocks_[block]) blocks_[block] = std::make_unique<Block>();
-    return (*blocks_[block])[page % kBlockPages];
+    if (block >= blocks.size()) blocks.resize(block + 1);
+    if (!blocks[block]) blocks[block] = std::make_unique<KeptPages::Block>();
+    return (*blocks[block])[page % kBlockPages];
 }
 
 void FilePages::Drop(std::uint32_t page) {
     if (KeptPage* kept = Kept(page)) {
-        --(kept->internal ? internalCount_ : leafCount_);
+        --(kept->internal ? kept_.internalCount_ : kept_.leafCount_);
         Slot(page).reset();
     }
 }
@@ -62,16 +73,17 @@ void FilePages::Keep(std::uint32_t page, const PageBytes& bytes) {
 FilePages::KeptPage* FilePages::Adopt(std::uint32_t page, std::unique_ptr<KeptPage> kept) {
     const bool internal = kept->internal = IsInternal(kept->bytes);
     Drop(page);
-    while (internalCount_ + leafCount_ >= kPageBudget && !leafOrder_.empty()) {
+    while (kept_.Count() >= kPageBudget && !kept_.leafOrder_.empty()) {
         // A listed page kept again as an internal node stays.
-        if (KeptPage* oldest = Kept(leafOrder_.front()); oldest != nullptr && !oldest->internal) Drop(leafOrder_.front());
-        leafOrder_.pop_front();
+        const std::uint32_t oldestLeaf = kept_.leafOrder_.front();
+        if (KeptPage* oldest = Kept(oldestLeaf); oldest != nullptr && !oldest->internal) Drop(oldestLeaf);
+        kept_.leafOrder_.pop_front();
     }
-    if (internalCount_ + leafCount_ >= kPageBudget) DropAll();
+    if (kept_.Count() >= kPageBudget) DropAll();
     KeptPage* adopted = kept.get();
     Slot(page) = std::move(kept);
-    ++(internal ? internalCount_ : leafCount_);
-    if (!internal) leafOrder_.push_back(page);
+    ++(internal ? kept_.internalCount_ : kept_.leafCount_);
+    if (!internal) kept_.leafOrder_.push_back(page);
     return adopted;
 }
 
@@ -118,7 +130,7 @@ bool FilePages::ReadRun(std::uint32_t page, PageBytes& out) {
     out = run_[page - first];
     Keep(page, out);
     for (std::uint32_t i = 0; i < count; ++i) {
-        if (internalCount_ + leafCount_ >= kPageBudget) break;
+        if (kept_.Count() >= kPageBudget) break;
         if (first + i != page && Kept(first + i) == nullptr) Keep(first + i, run_[i]);
     }
     return true;

@@ -3,13 +3,15 @@
 // raises it, so an unchanged counter means unchanged pages. A handle keeps at most kPageBudget
 // pages (64 MiB, a key file of about a million 40-byte keys): when the budget is spent the leaf
 // kept longest goes, and when internal nodes alone fill it, everything. Kept pages are read in
-// place, and a page checked once as a node is not checked again while it is kept unchanged.
+// place, and a page checked once as a node is not checked again while it is kept unchanged. A
+// closed handle's pages can be handed to the next handle of the same file (see page_shelf.h).
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "key_tree.h"
@@ -17,6 +19,48 @@
 #include "posix_file.h"
 
 namespace engine {
+
+// The pages a handle keeps, by page number, with the change counter they were read under.
+class KeptPages {
+public:
+    KeptPages() = default;
+    // A set moved from is empty.
+    KeptPages(KeptPages&& other) noexcept { *this = std::move(other); }
+    KeptPages& operator=(KeptPages&& other) noexcept {
+        blocks_ = std::move(other.blocks_);
+        leafOrder_ = std::move(other.leafOrder_);
+        internalCount_ = std::exchange(other.internalCount_, 0);
+        leafCount_ = std::exchange(other.leafCount_, 0);
+        counter_ = other.counter_;
+        other.blocks_.clear();
+        other.leafOrder_.clear();
+        return *this;
+    }
+    std::size_t Count() const { return internalCount_ + leafCount_; }
+    std::uint64_t Counter() const { return counter_; }
+
+private:
+    friend class FilePages;
+    struct Page {
+        PageBytes bytes;
+        bool internal = false;
+        // Found sound as a node of this type in a tree of this many pages (0: not checked).
+        NodeType soundAs = NodeType::Leaf;
+        std::uint32_t soundUnder = 0;
+    };
+    // In blocks of page numbers made as their first page is kept: a handle that keeps a few pages
+    // of a large file holds a few small blocks.
+    static constexpr std::uint32_t kBlockPages = 256;
+    using Block = std::array<std::unique_ptr<Page>, kBlockPages>;
+
+    std::vector<std::unique_ptr<Block>> blocks_;
+    // How many pages there are of each kind.
+    std::size_t internalCount_ = 0;
+    std::size_t leafCount_ = 0;
+    // The kept leaves, oldest first (a page met again may be listed twice).
+    std::deque<std::uint32_t> leafOrder_;
+    std::uint64_t counter_ = 0;
+};
 
 class FilePages : public PageIo {
 public:
@@ -27,10 +71,14 @@ public:
     // Call with the counter read from the header, under the lock, before any page is read.
     void Sync(std::uint64_t changeCounter);
     // After this handle's own change: the kept pages are what it wrote, now under the new counter.
-    void Advance(std::uint64_t changeCounter) { counter_ = changeCounter; }
+    void Advance(std::uint64_t changeCounter) { kept_.counter_ = changeCounter; }
     void Forget();
+    // The kept pages leave with their counter (none unless the handle is in step with the file);
+    // pages received are held under theirs, until a Sync under another counter.
+    KeptPages Release();
+    void Receive(KeptPages pages);
     // True when the kept pages are those of the file at this counter.
-    bool Holds(std::uint64_t changeCounter) const { return synced_ && counter_ == changeCounter; }
+    bool Holds(std::uint64_t changeCounter) const { return synced_ && kept_.counter_ == changeCounter; }
 
     // While set, only kept pages are read: a page not kept fails the read, and Missed() tells.
     void ServeKeptOnly(bool only) {
@@ -56,20 +104,12 @@ public:
     void NoteSound(std::uint32_t page, NodeType type, std::uint32_t pageCount) override;
 
 private:
-    struct KeptPage {
-        PageBytes bytes;
-        bool internal = false;
-        // Found sound as a node of this type in a tree of this many pages (0: not checked).
-        NodeType soundAs = NodeType::Leaf;
-        std::uint32_t soundUnder = 0;
-    };
-    // The kept pages by page number, in blocks of numbers made as their first page is kept: a
-    // handle that keeps a few pages of a large file holds a few small blocks.
-    static constexpr std::uint32_t kBlockPages = 256;
-    using Block = std::array<std::unique_ptr<KeptPage>, kBlockPages>;
+    using KeptPage = KeptPages::Page;
+    static constexpr std::uint32_t kBlockPages = KeptPages::kBlockPages;
     KeptPage* Kept(std::uint32_t page) const {
         const std::size_t block = page / kBlockPages;
-        return block < blocks_.size() && blocks_[block] ? (*blocks_[block])[page % kBlockPages].get() : nullptr;
+        return block < kept_.blocks_.size() && kept_.blocks_[block] ? (*kept_.blocks_[block])[page % kBlockPages].get()
+                                                                   : nullptr;
     }
     std::unique_ptr<KeptPage>& Slot(std::uint32_t page);
     void Keep(std::uint32_t page, const PageBytes& bytes);
@@ -88,13 +128,7 @@ private:
     std::uint32_t readAhead_ = 1;
     std::uint32_t pageCount_ = 0;
     std::vector<PageBytes> run_;
-    std::uint64_t counter_ = 0;
-    // The kept pages, and how many there are of each kind.
-    std::vector<std::unique_ptr<Block>> blocks_;
-    std::size_t internalCount_ = 0;
-    std::size_t leafCount_ = 0;
-    // The kept leaves, oldest first (a page met again may be listed twice).
-    std::deque<std::uint32_t> leafOrder_;
+    KeptPages kept_;
 };
 
 }  // namespace engine

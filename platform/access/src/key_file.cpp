@@ -9,6 +9,7 @@
 #include "damage_notice.h"
 #include "file_lock.h"
 #include "host/access.h"
+#include "page_shelf.h"
 
 namespace engine {
 namespace {
@@ -52,17 +53,27 @@ std::unique_ptr<KeyFile> KeyFile::Open(const std::string& path, std::uint16_t ke
     // A header that reads sound without the lock opens the file: each call reads it again under
     // its own. Only one that does not is read again under the lock, where no writer is halfway
     // through it, to tell damage from a change under way.
-    KeyFileHeader header, raw;
-    off_t size = -1;
-    if (keyFile->ReadSoundHeader(&header, -1, &raw, &size) == ACCESS_OK) {
-        // The first call under its lock takes the size read here if the header is unchanged.
-        keyFile->storedHeader_ = raw;
-        keyFile->knownSize_ = size;
+    KeyFileHeader header;
+    HeaderRead read;
+    if (keyFile->ReadSoundHeader(&header, -1, &read) == ACCESS_OK) {
+        // The first call under its lock takes the size read here, and the pages a handle closed
+        // left, if the header is unchanged.
+        keyFile->storedHeader_ = read.raw;
+        keyFile->knownSize_ = read.size;
+        keyFile->born_ = read.identity;
+        keyFile->openedAt_ = read.changed;
+        if (read.identity) {
+            keyFile->pages_.Receive(PageShelf::OfProcess().Take(*read.identity, read.changed, header.changeCounter));
+        }
         return keyFile;
     }
     FileLock lock(keyFile->file_.fd(), LockMode::Shared);
     if (!lock.held() || keyFile->Checked(keyFile->ReadHeader(&header)) != ACCESS_OK) return nullptr;
     return keyFile;
+}
+
+KeyFile::~KeyFile() {
+    if (born_ && changes_ == 0 && !damaged_) PageShelf::OfProcess().Put(*born_, openedAt_, pages_.Release());
 }
 
 int KeyFile::Checked(int result) {
@@ -73,31 +84,35 @@ int KeyFile::Checked(int result) {
     return result;
 }
 
-int KeyFile::ReadSoundHeader(KeyFileHeader* header, off_t fileSize, KeyFileHeader* raw, off_t* size) const {
+int KeyFile::ReadSoundHeader(KeyFileHeader* header, off_t fileSize, HeaderRead* read) const {
     // The header before the size: a file grows before its header counts the new pages, so a size
     // asked afterwards covers them. A header as this handle last read it has the size read with it.
-    const bool read = file_.ReadAt(header, sizeof *header, 0);
-    if (fileSize < 0 && read && knownSize_ >= 0 && std::memcmp(header, &storedHeader_, sizeof *header) == 0) {
+    const bool wasRead = file_.ReadAt(header, sizeof *header, 0);
+    if (fileSize < 0 && wasRead && knownSize_ >= 0 && std::memcmp(header, &storedHeader_, sizeof *header) == 0) {
         fileSize = knownSize_;
     }
-    std::optional<off_t> known = fileSize >= 0 ? std::optional<off_t>(fileSize) : file_.Size();
-    if (!known) return ACCESS_IO_ERROR;
-    if (*known < static_cast<off_t>(sizeof *header)) return ACCESS_DAMAGED;
-    if (!read) return ACCESS_IO_ERROR;
-    *raw = *header;
-    *size = *known;
-    BoundByFile(*header, static_cast<std::uint64_t>(*known));
+    if (fileSize < 0) {
+        std::optional<FileFacts> facts = file_.Facts();
+        if (!facts) return ACCESS_IO_ERROR;
+        fileSize = facts->size;
+        read->identity = facts->identity;
+        read->changed = facts->changed;
+    }
+    if (fileSize < static_cast<off_t>(sizeof *header)) return ACCESS_DAMAGED;
+    if (!wasRead) return ACCESS_IO_ERROR;
+    read->raw = *header;
+    read->size = fileSize;
+    BoundByFile(*header, static_cast<std::uint64_t>(fileSize));
     return HeaderIsSound(*header) && header->keyLength == keyLength_ ? ACCESS_OK : ACCESS_DAMAGED;
 }
 
 int KeyFile::ReadHeader(KeyFileHeader* header, off_t fileSize) {
-    KeyFileHeader raw;
-    off_t size = -1;
-    const int r = ReadSoundHeader(header, fileSize, &raw, &size);
+    HeaderRead read;
+    const int r = ReadSoundHeader(header, fileSize, &read);
     knownSize_ = -1;
     if (r != ACCESS_OK) return r;
-    storedHeader_ = raw;
-    knownSize_ = size;
+    storedHeader_ = read.raw;
+    knownSize_ = read.size;
     knownCounter_ = header->changeCounter;
     pages_.Sync(header->changeCounter);
     shape_ = ShapeOf(*header);

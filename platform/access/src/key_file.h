@@ -23,6 +23,9 @@ public:
     static std::unique_ptr<KeyFile> Create(const std::string& path, std::uint16_t keyLength, std::uint16_t keyFlag);
     // Opens a key file with the engine's header and this key length.
     static std::unique_ptr<KeyFile> Open(const std::string& path, std::uint16_t keyLength);
+    // The pages kept by a handle that changed nothing go to the process's shelf for the file's next
+    // open.
+    ~KeyFile();
 
     int FindAtOrAfter(LONG* number, char* keyBuffer);
     int Find(LONG* number, const char* key);
@@ -60,10 +63,18 @@ private:
     // Under the file's lock: true when the header (the mapped counter, else the header read) shows
     // the file as this handle last read or wrote it, so that its size is known without asking.
     bool KnowsFile();
+    // What a header read found: its bytes, the file's size, and the file's identity and change
+    // time when the size was asked of the system and the file system keeps birth times.
+    struct HeaderRead {
+        KeyFileHeader raw{};
+        off_t size = -1;
+        std::optional<FileIdentity> identity;
+        ChangeTime changed;
+    };
     // Reads the header and checks it against the file's size (fileSize, or else the size known
     // with the header last read when it is unchanged, or else the system's): header is bounded by
-    // the size, raw takes the bytes read and size the size.
-    int ReadSoundHeader(KeyFileHeader* header, off_t fileSize, KeyFileHeader* raw, off_t* size) const;
+    // the size.
+    int ReadSoundHeader(KeyFileHeader* header, off_t fileSize, HeaderRead* read) const;
     // Reads and checks the header under the call's lock and brings the page source up to date.
     // fileSize: the file's size when the caller knows it.
     int ReadHeader(KeyFileHeader* header, off_t fileSize = -1);
@@ -94,6 +105,10 @@ private:
     // The header's bytes as last read, for the journal.
     KeyFileHeader storedHeader_{};
     HeaderView view_;
+    // The file as it was opened, when it can be told from a file made again in its place, and its
+    // change time then.
+    std::optional<FileIdentity> born_;
+    ChangeTime openedAt_;
     // The file's identity once an operation has entered it, and its size under knownCounter_.
     std::optional<std::pair<dev_t, ino_t>> identity_;
     off_t knownSize_ = -1;

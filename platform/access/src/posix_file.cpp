@@ -3,6 +3,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -75,6 +76,22 @@ std::optional<off_t> PosixFile::Size() const {
     struct stat st {};
     if (fstat(fd_, &st) != 0) return std::nullopt;
     return st.st_size;
+}
+
+std::optional<FileFacts> PosixFile::Facts() const {
+    struct statx st {};
+    constexpr unsigned kIdentity = STATX_INO | STATX_BTIME | STATX_CTIME;
+    if (statx(fd_, "", AT_EMPTY_PATH, STATX_SIZE | kIdentity, &st) != 0 || !(st.stx_mask & STATX_SIZE)) {
+        return std::nullopt;
+    }
+    FileFacts facts;
+    facts.size = static_cast<off_t>(st.stx_size);
+    if ((st.stx_mask & kIdentity) == kIdentity) {
+        facts.identity = FileIdentity{makedev(st.stx_dev_major, st.stx_dev_minor), static_cast<ino_t>(st.stx_ino),
+                                      st.stx_btime.tv_sec, st.stx_btime.tv_nsec};
+        facts.changed = ChangeTime{st.stx_ctime.tv_sec, st.stx_ctime.tv_nsec};
+    }
+    return facts;
 }
 
 bool PosixFile::Truncate(off_t size) const { return TruncateTo(fd_, size); }

@@ -3,11 +3,37 @@
 
 #include <sys/types.h>
 
+#include <compare>
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 
 namespace engine {
+
+// A file as the system knows it. Device and inode alone do not tell a file made again in a freed
+// inode from the one before it, so the file's birth time goes with them.
+struct FileIdentity {
+    dev_t device = 0;
+    ino_t inode = 0;
+    std::int64_t bornSeconds = 0;
+    std::uint32_t bornNanoseconds = 0;
+    auto operator<=>(const FileIdentity&) const = default;
+};
+
+// A file's status change time: any write to the file, by any program, moves it on.
+struct ChangeTime {
+    std::int64_t seconds = 0;
+    std::uint32_t nanoseconds = 0;
+    bool operator==(const ChangeTime&) const = default;
+};
+
+// A file's size, and where the file system keeps birth times its identity and change time.
+struct FileFacts {
+    off_t size = 0;
+    std::optional<FileIdentity> identity;
+    ChangeTime changed;
+};
 
 class PosixFile {
 public:
@@ -30,6 +56,7 @@ public:
     bool ReadAt(void* buffer, std::size_t size, off_t offset) const;
     bool WriteAt(const void* buffer, std::size_t size, off_t offset) const;
     std::optional<off_t> Size() const;
+    std::optional<FileFacts> Facts() const;
     bool Truncate(off_t size) const;
 
 private:

@@ -94,8 +94,10 @@ long StepsReported(int progress, long known) {
     return known;
 }
 
-TEST_P(CachedReads, AReaderNeverSeesHalfAStepOfAnotherProcess) {
-    ReadSetting setting(GetParam());
+// A reader kept open, or one that opens the key file for each read and so takes the pages the
+// one before it left, reads the first key file while another process makes a seeded run of steps.
+void ReadWhileAnotherProcessWrites(const char* mode, bool openEachRead) {
+    ReadSetting setting(mode);
     engine_test::ScratchDirectory dir;
     constexpr int kSteps = 400;
     // The first key file's entries after each step of the seeded run.
@@ -136,7 +138,12 @@ TEST_P(CachedReads, AReaderNeverSeesHalfAStepOfAnotherProcess) {
         std::vector<char> buffer(engine_test::kKeyLengths[0] + 1u, '\0');
         key.copy(buffer.data(), key.size());
         LONG number = 0;
-        const int r = access_find_key_at_or_after(set.key(0), &number, buffer.data());
+        const WORD reader = openEachRead ? access_open_key_file(0, dir.File(engine_test::kKeyedKeyNames[0]).c_str(),
+                                                                engine_test::kKeyLengths[0], engine_test::kKeyFlags[0])
+                                         : set.key(0);
+        ASSERT_NE(reader, 0);
+        const int r = access_find_key_at_or_after(reader, &number, buffer.data());
+        if (openEachRead) access_close_key_file(reader);
         done = StepsReported(progress[0], done);
         const std::pair<int, KeyEntry> seen{r, r == ACCESS_OK ? KeyEntry(buffer.data(), number) : KeyEntry()};
         bool matched = false;
@@ -152,6 +159,10 @@ TEST_P(CachedReads, AReaderNeverSeesHalfAStepOfAnotherProcess) {
     EXPECT_GT(calls, 0);
     EXPECT_TRUE(set.KeysMatch(model));
 }
+
+TEST_P(CachedReads, AReaderNeverSeesHalfAStepOfAnotherProcess) { ReadWhileAnotherProcessWrites(GetParam(), false); }
+
+TEST_P(CachedReads, AReaderOpeningForEachReadNeverSeesHalfAStep) { ReadWhileAnotherProcessWrites(GetParam(), true); }
 
 INSTANTIATE_TEST_SUITE_P(Modes, CachedReads, ::testing::Values("cached", "locked"),
                          [](const auto& info) { return std::string(info.param); });
