@@ -128,11 +128,12 @@ void KeyFile::CountUse(bool change) {
     }
 }
 
-bool KeyFile::KnowsFile() {
+bool KeyFile::KnowsFile(const Operation& op) {
     // Every change to the file's pages or size raises the counter, or is rolled back with a
     // counter above it.
     if (knownSize_ < 0 || !pages_.Holds(knownCounter_)) return false;
     if (view_.IsMapped()) return view_.Counter() == knownCounter_;
+    if (lastOperation_ != 0 && op.LastBegun() == lastOperation_) return true;
     KeyFileHeader now;
     return file_.ReadAt(&now, sizeof now, 0) && std::memcmp(&now, &storedHeader_, sizeof now) == 0;
 }
@@ -249,7 +250,7 @@ int KeyFile::ModifyIn(Operation& op, const std::string& dataFile, Change change)
     KnownFile facts{};
     if (identity_) {
         facts = KnownFile{identity_->first, identity_->second, [&]() -> std::optional<off_t> {
-                              known = KnowsFile();
+                              known = KnowsFile(op);
                               return known ? std::optional<off_t>(knownSize_) : std::nullopt;
                           }};
     }
@@ -289,6 +290,7 @@ int KeyFile::ModifyIn(Operation& op, const std::string& dataFile, Change change)
     storedHeader_ = header;
     knownSize_ = std::max<off_t>(op.SizeOf(file_), static_cast<off_t>(header.pageCount) * kPageSize);
     knownCounter_ = header.changeCounter;
+    lastOperation_ = op.Number();
     pages_.Advance(header.changeCounter);
     shape_ = ShapeOf(header);
     return ACCESS_OK;

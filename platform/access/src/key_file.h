@@ -60,9 +60,10 @@ private:
     // at its second read or third change: a handle opened for one read, or for an add with its
     // delete, maps nothing.
     void CountUse(bool change);
-    // Under the file's lock: true when the header (the mapped counter, else the header read) shows
-    // the file as this handle last read or wrote it, so that its size is known without asking.
-    bool KnowsFile();
+    // Under the file's lock in the operation: true when the file is as this handle last read or
+    // wrote it (no operation has begun in the directory since the handle's own last one, or the
+    // header, mapped or read, shows so), so that its size is known without asking.
+    bool KnowsFile(const Operation& op);
     // What a header read found: its bytes, the file's size, and the file's identity and change
     // time when the size was asked of the system and the file system keeps birth times.
     struct HeaderRead {
@@ -113,6 +114,8 @@ private:
     std::optional<std::pair<dev_t, ino_t>> identity_;
     off_t knownSize_ = -1;
     std::uint64_t knownCounter_ = 0;
+    // The number of the last operation in which this handle changed the file (0: none).
+    std::uint64_t lastOperation_ = 0;
     // Reads are to be cached and the header is not mapped yet.
     bool mapWanted_ = false;
     unsigned reads_ = 0;

@@ -75,11 +75,13 @@ JournalHeader EmptyHeader() {
 // The header, and whether the first entry belongs to the operation after the last finished one
 // (and its flags), from one read. The header counts an operation whose mark this process owes
 // as finished; markBehind tells that the journal's own header does not yet.
+// lastBegun: the number of the last operation that wrote entries or was finished.
 struct JournalState {
     JournalHeader header;
     bool unfinished;
     std::uint16_t flags;
     bool markBehind;
+    std::uint64_t lastBegun;
 };
 
 std::optional<JournalState> ReadState(JournalFile& journal) {
@@ -94,7 +96,7 @@ std::optional<JournalState> ReadState(JournalFile& journal) {
         // A journal with a first byte has a first page to map.
         if (n > 0 && journal.mapWanted) journal.view.Map(journal.file.fd());
     }
-    if (n == 0) return JournalState{EmptyHeader(), false, 0, false};
+    if (n == 0) return JournalState{EmptyHeader(), false, 0, false, 0};
     JournalState state{};
     std::memcpy(&state.header, bytes, sizeof state.header);
     // The first operation in a new journal writes its entries before any header.
@@ -104,8 +106,9 @@ std::optional<JournalState> ReadState(JournalFile& journal) {
         state.header.version != kJournalVersion) return std::nullopt;
     JournalEntryHeader first{};
     std::memcpy(&first, bytes + kJournalEntriesStart, sizeof first);
-    state.unfinished = n == static_cast<ssize_t>(sizeof bytes) && std::memcmp(first.magic, kJournalEntryMagic, 4) == 0 &&
-                       first.operation == state.header.finished + 1;
+    const bool entry = n == static_cast<ssize_t>(sizeof bytes) && std::memcmp(first.magic, kJournalEntryMagic, 4) == 0;
+    state.unfinished = entry && first.operation == state.header.finished + 1;
+    state.lastBegun = entry ? std::max(first.operation, state.header.finished) : state.header.finished;
     state.flags = first.flags;
     if (journal.markOwed != 0 && state.header.finished >= journal.markOwed) journal.markOwed = 0;
     if (state.unfinished && first.operation == journal.markOwed) {
@@ -213,23 +216,25 @@ bool WroteItsKeyHeader(const std::vector<JournalEntry>& entries, const std::stri
 }
 
 // Rolls back a dead writer's operation; the caller holds the journal's lock and nothing else.
-// The header as it is afterwards, and whether the journal's own is behind it.
+// The header as it is afterwards, whether the journal's own is behind it, and the number of the
+// last operation begun.
 struct Resolved {
     JournalHeader header;
     bool markBehind;
+    std::uint64_t lastBegun;
 };
 
 std::optional<Resolved> RollBackDead(JournalFile& journal, const std::string& directory) {
     std::optional<JournalState> state = ReadState(journal);
     if (!state) return std::nullopt;
-    if (!state->unfinished) return Resolved{state->header, state->markBehind};
+    if (!state->unfinished) return Resolved{state->header, state->markBehind, state->lastBegun};
     std::optional<JournalHeader> header = state->header;
     // One that ended with its key file's header and wrote it is whole: it only lacks its mark.
     if ((state->flags & kJournalEndsWithKeyHeader) != 0 &&
         WroteItsKeyHeader(ReadEntries(journal.file.fd(), header->finished + 1), directory)) {
         ++header->finished;
         if (!WriteHeader(journal.file.fd(), *header)) return std::nullopt;
-        return Resolved{*header, false};
+        return Resolved{*header, false, header->finished};
     }
     std::map<std::string, std::pair<PosixFile, std::unique_ptr<FileLock>>> files;
     bool done = RollBackUnfinished(journal.file.fd(), *header, [&](const std::string& name) {
@@ -244,7 +249,7 @@ std::optional<Resolved> RollBackDead(JournalFile& journal, const std::string& di
     });
     if (!done) return std::nullopt;
     ++header->finished;
-    return Resolved{*header, false};
+    return Resolved{*header, false, header->finished};
 }
 
 // True when the journal shows an operation not finished whose entries name the file.
@@ -310,6 +315,7 @@ Operation::Operation(const std::string& directory, Ending ending) : directory_(d
     if (!resolved) return;
     header_ = resolved->header;
     markBehind_ = resolved->markBehind;
+    lastBegun_ = resolved->lastBegun;
     ok_ = true;
 }
 

@@ -82,6 +82,12 @@ public:
 
     bool ok() const { return ok_; }
     const std::string& directory() const { return directory_; }
+    // This operation's number, and that of the last one begun in the directory when this one took
+    // the journal's lock. Every change to a file of the directory is made by an operation that
+    // writes entries first or is rolled back, so a handle whose own last operation is still the
+    // last one begun knows that no file there has changed since.
+    std::uint64_t Number() const { return header_.finished + 1; }
+    std::uint64_t LastBegun() const { return lastBegun_; }
 
     // Takes the file's exclusive lock for the operation (once per file) and keeps its size.
     // The file must lie in the operation's directory.
@@ -125,6 +131,7 @@ private:
     int journal_ = -1;
     // The journal's header does not yet count the last operation finished.
     bool markBehind_ = false;
+    std::uint64_t lastBegun_ = 0;
     std::unique_ptr<FileLock> journalLock_;
     bool ok_ = false;
     bool open_ = false;

@@ -5,6 +5,7 @@
 #include <stdlib.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <random>
 #include <set>
 #include <string>
@@ -79,6 +80,57 @@ TEST_P(CachedReads, AnotherProcessesWriteIsSeenByTheNextRead) {
     EXPECT_EQ(number, add.number);
     EXPECT_TRUE(set.KeysMatch(theirs));
     EXPECT_EQ(set.Read(), theirs);
+}
+
+// Two processes write one key file in turns, each through a handle it keeps open: each change is
+// made on the file as the other left it (grown and split), never on what the handle saw last.
+TEST_P(CachedReads, WritersKeptOpenInTwoProcessesTakeTurnsOnOneFile) {
+    ReadSetting setting(GetParam());
+    engine_test::ScratchDirectory dir;
+    constexpr WORD kLength = 200;
+    const std::string path = dir.File("turns.k1");
+    WORD mine = access_create_key_file(0, path.c_str(), kLength, 1);
+    ASSERT_NE(mine, 0);
+    int turns[2][2];
+    ASSERT_EQ(pipe(turns[0]), 0);
+    ASSERT_EQ(pipe(turns[1]), 0);
+    constexpr int kRounds = 6, kPerTurn = 40;
+    auto keyOf = [](char who, int round, int i) {
+        return std::string(1, who) + " " + std::to_string(round * 1000 + i);
+    };
+    pid_t other = testsupport::Spawn([&] {
+        WORD theirs = access_open_key_file(0, path.c_str(), kLength, 1);
+        char go = 0;
+        for (int round = 0; round < kRounds; ++round) {
+            if (theirs == 0 || read(turns[0][0], &go, 1) != 1) return 1;
+            for (int i = 0; i < kPerTurn; ++i) {
+                LONG number = 2 * (round * kPerTurn + i) + 1;
+                if (access_add_key(theirs, &number, keyOf('b', round, i).c_str()) != ACCESS_OK) return 2;
+            }
+            if (write(turns[1][1], &go, 1) != 1) return 3;
+        }
+        return 0;
+    });
+    std::vector<KeyEntry> expected;
+    char go = 0;
+    for (int round = 0; round < kRounds; ++round) {
+        for (int i = 0; i < kPerTurn; ++i) {
+            LONG number = 2 * (round * kPerTurn + i);
+            ASSERT_EQ(access_add_key(mine, &number, keyOf('a', round, i).c_str()), ACCESS_OK);
+            expected.emplace_back(keyOf('a', round, i), number);
+            expected.emplace_back(keyOf('b', round, i), number + 1);
+        }
+        ASSERT_EQ(write(turns[0][1], &go, 1), 1);
+        ASSERT_EQ(read(turns[1][0], &go, 1), 1);
+    }
+    ASSERT_EQ(testsupport::ExitCodeOf(other), 0);
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(engine_test::WalkKeys(mine, kLength), expected);
+    access_close_key_file(mine);
+    for (int (&pair)[2] : turns) {
+        close(pair[0]);
+        close(pair[1]);
+    }
 }
 
 // The answer of find-at-or-after for the key on the first key file, in a state of the model.
