@@ -22,10 +22,12 @@
 // counter in the file's header, seen through a shared read-only mapping, is the one they were
 // read under; writers write a change's pages first and the header last. Otherwise, on a network
 // or FUSE file system, or with ACCESS_READS=locked in the environment, a read takes the lock and
-// rereads the header (ACCESS_READS=cached forces the mapping). When a handle that changed
-// nothing is closed, its pages wait in the process (at most 64 MiB in all) for the next open of
-// the same file, which takes them if no program has written to the file since they were read;
-// its first call checks the counter under the lock before they answer.
+// rereads the header (ACCESS_READS=cached forces the mapping). A file that another program cuts
+// short under a mapping gives failure results, not a SIGBUS (the engine handles that signal for
+// its mappings and passes any other on). When a handle that changed nothing is closed, its pages
+// wait in the process (at most 64 MiB in all) for the next open of the same file, which takes
+// them if no program has written to the file since they were read; its first call checks the
+// counter under the lock before they answer.
 #pragma once
 
 #include "win/types.h"

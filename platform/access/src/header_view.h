@@ -1,8 +1,12 @@
 // Cached reads: a file's header page seen through a shared read-only mapping. A key file's tells a
 // read without a lock or a system call that the file is unchanged since its pages were kept:
 // writers write a change's pages first and the header, with its raised change counter, last.
+// A file cut short by another program under its mapping would stop the reading process with
+// SIGBUS: the engine's handler puts a page of 0xFF bytes in the mapping's place (a counter no file
+// has, no header's magic) and marks the view lost, so that its owner reads the file instead.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -23,17 +27,20 @@ public:
     HeaderView& operator=(const HeaderView&) = delete;
     ~HeaderView();
 
-    // Maps the file's first page; false (and no mapping) when the system refuses. The file must
-    // have a first byte: a page wholly past the file's end is not to be read.
+    // Maps the file's first page; false (and no mapping) when the system refuses or too many
+    // views are mapped. The file must have a first byte when it is mapped.
     bool Map(int fd);
     void Unmap();
-    bool IsMapped() const { return page_ != nullptr; }
+    // False once the file was found cut short under the mapping.
+    bool IsMapped() const;
     const char* Bytes() const { return static_cast<const char*>(page_); }
     // The change counter now in the file's header (an acquire load).
     std::uint64_t Counter() const;
 
 private:
     const void* page_ = nullptr;
+    // The view's place among those the SIGBUS handler knows.
+    std::size_t slot_ = 0;
 };
 
 }  // namespace engine

@@ -87,10 +87,10 @@ struct JournalState {
 std::optional<JournalState> ReadState(JournalFile& journal) {
     char bytes[kJournalEntriesStart + sizeof(JournalEntryHeader)] = {};
     ssize_t n = sizeof bytes;
-    if (journal.view.IsMapped()) {
-        // Bytes past the journal's end read as zeros, as no entry.
-        std::memcpy(bytes, journal.view.Bytes(), sizeof bytes);
-    } else {
+    // Bytes past the journal's end read as zeros, as no entry. A journal cut short under the
+    // mapping loses the view, and is read instead.
+    if (journal.view.IsMapped()) std::memcpy(bytes, journal.view.Bytes(), sizeof bytes);
+    if (!journal.view.IsMapped()) {
         n = pread(journal.file.fd(), bytes, sizeof bytes, 0);
         if (n < 0) return std::nullopt;
         // A journal with a first byte has a first page to map.

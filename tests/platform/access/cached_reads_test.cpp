@@ -133,6 +133,40 @@ TEST_P(CachedReads, WritersKeptOpenInTwoProcessesTakeTurnsOnOneFile) {
     }
 }
 
+// Another program cuts the key file, and then the journal, to nothing while a handle has read them
+// through their mappings: the reads give failure results, the next change starts a new journal,
+// and the process goes on (a child runs it, so that a SIGBUS would show in its exit code).
+TEST_P(CachedReads, FilesCutShortUnderTheirMappingsGiveResultsNotACrash) {
+    ReadSetting setting(GetParam());
+    engine_test::ScratchDirectory dir;
+    const std::string cut = dir.File("cut.k1");
+    const std::string kept = dir.File("kept.k1");
+    pid_t reader = testsupport::Spawn([&] {
+        WORD cutKeys = access_create_key_file(0, cut.c_str(), 16, 1);
+        WORD keptKeys = access_create_key_file(0, kept.c_str(), 16, 1);
+        LONG number = 1;
+        for (WORD k : {cutKeys, keptKeys}) {
+            for (int i = 0; i < 4; ++i) {
+                if (k == 0 || access_add_key(k, &number, ("key " + std::to_string(i)).c_str()) != ACCESS_OK) return 1;
+            }
+            for (int i = 0; i < 3; ++i) {
+                if (access_find_key(k, &number, "key 1") != ACCESS_OK) return 2;
+            }
+        }
+        if (truncate(cut.c_str(), 0) != 0) return 3;
+        const int found = access_find_key(cutKeys, &number, "key 1");
+        if (found != ACCESS_DAMAGED && found != ACCESS_IO_ERROR) return 4;
+        if (truncate(dir.File(".access-journal").c_str(), 0) != 0) return 5;
+        number = 9;
+        if (access_add_key(keptKeys, &number, "key 9") != ACCESS_OK) return 6;
+        if (access_find_key(keptKeys, &number, "key 9") != ACCESS_OK || number != 9) return 7;
+        access_close_key_file(cutKeys);
+        access_close_key_file(keptKeys);
+        return 0;
+    });
+    EXPECT_EQ(testsupport::ExitCodeOf(reader), 0);
+}
+
 // The answer of find-at-or-after for the key on the first key file, in a state of the model.
 std::pair<int, KeyEntry> AtOrAfter(const std::set<KeyEntry>& entries, const std::string& key) {
     auto it = entries.lower_bound(KeyEntry(key, 0));
