@@ -6,7 +6,7 @@
 namespace engine {
 
 PageShelf& PageShelf::OfProcess() {
-    // Never destroyed: handles still open at exit are closed after every static is gone.
+    // Never destroyed: handles that static destructors close at exit still put their pages here.
     static PageShelf* const shelf = new PageShelf(FilePages::kPageBudget);
     return *shelf;
 }
