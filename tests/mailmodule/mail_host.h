@@ -17,6 +17,7 @@
 #include "mail/post_office.h"
 #include "mailsvc/email.h"
 #include "module_test_host.h"
+#include "pump.h"
 #include "scratch_directory.h"
 #include "win/profile.h"
 #include "win/windows.h"
@@ -103,5 +104,16 @@ public:
     // Tells the module which window shows its icon, as the host does after loading it.
     void GiveButton() { Notify(MN_SETMODULEBUTTON, Button().value()); }
 };
+
+// Bob logs in, the module opens in the host and makes its window, and what the opening posted is
+// handled: Bob's mail window.
+inline HWND OpenBobsWindow(MailHost& host) {
+    MailWorld::LogInAs(kBob);
+    EXPECT_EQ(host.Open(), 1);
+    HWND window = host.MakeWindow();
+    EXPECT_TRUE(window);
+    testsupport::PumpMessages();
+    return window;
+}
 
 }  // namespace mailtest

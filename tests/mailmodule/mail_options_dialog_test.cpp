@@ -23,13 +23,6 @@ constexpr int kOptionsDialog = 132;
 
 class MailOptionsDialog : public testing::Test {
 protected:
-    static HWND OpenWindow(MailHost& host) {
-        MailWorld::LogInAs(kBob);
-        host.Open();
-        HWND window = host.MakeWindow();
-        testsupport::PumpMessages();
-        return window;
-    }
     static void CheckShown(script::Expectation& dialog, const char* rate, bool sound, bool flash, bool box) {
         dialog.Inspect("the options shown", [=](HWND d) {
             char text[8] = "";
@@ -47,7 +40,7 @@ protected:
 TEST_F(MailOptionsDialog, TheChoicesAreSavedAndShownAgainWithABadRateStoredAsOne) {
     InChild([&] {
         MailHost host;
-        HWND window = OpenWindow(host);
+        HWND window = mailtest::OpenBobsWindow(host);
         script::Expectation& first = script::ExpectDialog(kOptionsDialog);
         CheckShown(first, "1", true, false, false);
         first.Type(102, "-5").Click(103).Click(104).Click(105).Click(IDOK);
@@ -76,7 +69,7 @@ TEST_F(MailOptionsDialog, TheChoicesAreSavedAndShownAgainWithABadRateStoredAsOne
 TEST_F(MailOptionsDialog, HelpAndServicesLeaveTheDialogUp) {
     InChild([&] {
         MailHost host;
-        HWND window = OpenWindow(host);
+        HWND window = mailtest::OpenBobsWindow(host);
         script::ExpectDialog(kOptionsDialog)
             .Click(523)
             .Click(108)

@@ -47,7 +47,7 @@ protected:
 TEST_F(MailReading, NextAndPrevGoThroughTheListAndTheMessagesReadAreNoLongerBold) {
     InChild([&] {
         MailHost host;
-        HWND window = OpenWindow(host);
+        HWND window = mailtest::OpenBobsWindow(host);
         mailtest::Select(window, 0);
         ExpectReader("Budget", kNext);
         ExpectReader("lunch", kNext);
@@ -65,13 +65,13 @@ TEST_F(MailReading, NextAndPrevGoThroughTheListAndTheMessagesReadAreNoLongerBold
 TEST_F(MailReading, DeleteInTheReaderDeletesAndShowsTheEntryThatTakesItsPlace) {
     InChild([&] {
         MailHost host;
-        HWND window = OpenWindow(host);
+        HWND window = mailtest::OpenBobsWindow(host);
         mailtest::Select(window, 2);
         ExpectReader("Agenda", kDelete);
         script::ExpectBoxContaining("will be deleted permanently").Then(script::Answer(IDYES));
         ExpectReader("lunch", IDOK);  // the last entry went: the new last one is shown
         mailtest::Command(window, 1250);
-        EXPECT_EQ(Subjects(window), (std::vector<std::string>{"Budget", "lunch"}));
+        EXPECT_EQ(mailtest::SubjectsShown(window), (std::vector<std::string>{"Budget", "lunch"}));
         EXPECT_EQ(mailtest::Selection(window), 1);
         EXPECT_EQ(world.office().MessageIds({kBob.mailbox, kBob.displayName}).size(), 2u);
         host.Close();
@@ -81,7 +81,7 @@ TEST_F(MailReading, DeleteInTheReaderDeletesAndShowsTheEntryThatTakesItsPlace) {
 TEST_F(MailReading, AReplyGoesToTheSender) {
     InChild([&] {
         MailHost host;
-        HWND window = OpenWindow(host);
+        HWND window = mailtest::OpenBobsWindow(host);
         mailtest::Select(window, 1);
         script::ExpectBox("Include original message in reply?").Then(script::Answer(IDNO));
         script::ExpectDialog(kComposeDialog).Click(IDOK);
@@ -100,7 +100,7 @@ TEST_F(MailReading, AReplyGoesToTheSender) {
 TEST_F(MailReading, ServicesInMailOptionsOpensMailServices) {
     InChild([&] {
         MailHost host;
-        HWND window = OpenWindow(host);
+        HWND window = mailtest::OpenBobsWindow(host);
         script::ExpectDialog(132).Click(108).Click(IDCANCEL);
         script::ExpectDialog(kMailServicesDialog).Click(IDCANCEL);
         EXPECT_EQ(mailtest::Command(window, 1400), 1);

@@ -37,7 +37,7 @@ protected:
 TEST_F(MailWindowControls, TheSubjectHeaderSortsAscendingFromItsCaptionAndDescendingFromItsRightArrow) {
     InChild([&] {
         MailHost host;
-        HWND window = OpenWindow(host);
+        HWND window = mailtest::OpenBobsWindow(host);
         RECT client;
         GetClientRect(window, &client);
         const int third = client.right / 3;
@@ -45,13 +45,13 @@ TEST_F(MailWindowControls, TheSubjectHeaderSortsAscendingFromItsCaptionAndDescen
         // The Subject cell: the caption in its middle third, the descending arrow at its right.
         Press(window, WM_LBUTTONDOWN, third + third / 2, y);
         Press(window, WM_LBUTTONUP, third + third / 2, y);
-        EXPECT_EQ(Subjects(window), (std::vector<std::string>{"Agenda", "Budget", "lunch"}));
+        EXPECT_EQ(mailtest::SubjectsShown(window), (std::vector<std::string>{"Agenda", "Budget", "lunch"}));
         Press(window, WM_LBUTTONDOWN, 2 * third - 4, y);
         Press(window, WM_LBUTTONUP, 2 * third - 4, y);
-        EXPECT_EQ(Subjects(window), (std::vector<std::string>{"lunch", "Budget", "Agenda"}));
+        EXPECT_EQ(mailtest::SubjectsShown(window), (std::vector<std::string>{"lunch", "Budget", "Agenda"}));
         // The Received cell's left arrow: ascending by date.
         Press(window, WM_LBUTTONUP, 2 * third + 4, y);
-        EXPECT_EQ(Subjects(window), (std::vector<std::string>{"Budget", "lunch", "Agenda"}));
+        EXPECT_EQ(mailtest::SubjectsShown(window), (std::vector<std::string>{"Budget", "lunch", "Agenda"}));
         host.Close();
     });
 }
@@ -59,7 +59,7 @@ TEST_F(MailWindowControls, TheSubjectHeaderSortsAscendingFromItsCaptionAndDescen
 TEST_F(MailWindowControls, TheMailMenuFollowsTheSelectionAndTheServices) {
     InChild([&] {
         MailHost host;
-        HWND window = OpenWindow(host);
+        HWND window = mailtest::OpenBobsWindow(host);
         HMENU bar = host.Bind<GETMENUHANDLE_PROC>("GETMENUHANDLE")(host.Params());
         HMENU mail = GetSubMenu(bar, 2);
         auto grayed = [&](UINT id) { return (GetMenuState(bar, id, MF_BYCOMMAND) & MF_GRAYED) != 0; };

@@ -1,5 +1,5 @@
 // The mail window tests' start: three messages from Ann to Bob a minute apart ("Budget", "lunch",
-// "Agenda"), Bob's window opened on them, and the subjects of the rows it shows.
+// "Agenda"), for Bob's window (OpenBobsWindow) to show.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -21,18 +21,6 @@ protected:
             world.Deliver(kAnn, kBob, subject);
             layer::AdvanceClock(60000);
         }
-    }
-    static HWND OpenWindow(MailHost& host) {
-        MailWorld::LogInAs(kBob);
-        host.Open();
-        HWND window = host.MakeWindow();
-        testsupport::PumpMessages();
-        return window;
-    }
-    static std::vector<std::string> Subjects(HWND window) {
-        std::vector<std::string> subjects;
-        for (const ShownRow& row : ShownRows(window)) subjects.push_back(row.subject);
-        return subjects;
     }
 
     MailWorld world;

@@ -56,4 +56,11 @@ inline std::vector<ShownRow> ShownRows(HWND mailWindow) {
     return rows;
 }
 
+// The subjects of the rows in view, top to bottom.
+inline std::vector<std::string> SubjectsShown(HWND mailWindow) {
+    std::vector<std::string> subjects;
+    for (const ShownRow& row : ShownRows(mailWindow)) subjects.push_back(row.subject);
+    return subjects;
+}
+
 }  // namespace mailtest

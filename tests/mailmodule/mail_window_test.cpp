@@ -38,19 +38,10 @@ protected:
             layer::AdvanceClock(kMinute);
         }
     }
+    // The module is given its button first, as the host gives it after loading the module.
     static HWND OpenWindow(MailHost& host) {
-        MailWorld::LogInAs(kBob);
         host.GiveButton();
-        EXPECT_EQ(host.Open(), 1);
-        HWND window = host.MakeWindow();
-        EXPECT_TRUE(window);
-        testsupport::PumpMessages();
-        return window;
-    }
-    static std::vector<std::string> Subjects(HWND window) {
-        std::vector<std::string> subjects;
-        for (const ShownRow& row : mailtest::ShownRows(window)) subjects.push_back(row.subject);
-        return subjects;
+        return mailtest::OpenBobsWindow(host);
     }
     static void CloseWindow(MailHost& host, HWND window) {
         SendMessage(host.Client(), WM_MDIDESTROY, window.value(), 0);
@@ -76,7 +67,7 @@ TEST_F(MailWindow, ListsTheMessagesUnreadInBoldWithTheirSenderAndDate) {
             EXPECT_EQ(row.received.substr(0, 11), "01/01/2025 ") << row.received;
         }
         // Sorted by date, ascending, at first: the order they came in.
-        EXPECT_EQ(Subjects(window), (std::vector<std::string>{"Budget", "lunch", "Agenda"}));
+        EXPECT_EQ(mailtest::SubjectsShown(window), (std::vector<std::string>{"Budget", "lunch", "Agenda"}));
         EXPECT_EQ(mailtest::Selection(window), -1);
         host.Close();
     });
@@ -99,7 +90,7 @@ TEST_F(MailWindow, TheSixSortsOrderTheListAndTheLastOneIsKeptForTheNextWindow) {
         };
         for (const auto& c : cases) {
             EXPECT_EQ(mailtest::Command(window, c.command), 1) << c.command;
-            EXPECT_EQ(Subjects(window), c.subjects) << c.command;
+            EXPECT_EQ(mailtest::SubjectsShown(window), c.subjects) << c.command;
         }
         EXPECT_EQ(mailtest::Command(window, 32778), 1);  // From descending: Bob first
         EXPECT_EQ(mailtest::ShownRows(window)[0].from, "Bob Baker");
@@ -114,7 +105,7 @@ TEST_F(MailWindow, TheSixSortsOrderTheListAndTheLastOneIsKeptForTheNextWindow) {
         EXPECT_EQ(world.Setting("LastMsgIndex"), "1");
         HWND again = host.MakeWindow();
         testsupport::PumpMessages();
-        EXPECT_EQ(Subjects(again), (std::vector<std::string>{"lunch", "Budget", "Agenda", " "}));
+        EXPECT_EQ(mailtest::SubjectsShown(again), (std::vector<std::string>{"lunch", "Budget", "Agenda", " "}));
         EXPECT_EQ(mailtest::Selection(again), 1);
         host.Close();
     });
@@ -132,7 +123,7 @@ TEST_F(MailWindow, TheSelectionFollowsItsMessageAcrossARefresh) {
         SendMessage(window, MM_MODULEREFRESH, 1, 0);
         testsupport::PumpMessages();
         ASSERT_EQ(mailtest::RowCount(window), 4);
-        EXPECT_EQ(Subjects(window)[static_cast<std::size_t>(mailtest::Selection(window))], "Budget");
+        EXPECT_EQ(mailtest::SubjectsShown(window)[static_cast<std::size_t>(mailtest::Selection(window))], "Budget");
         host.Close();
     });
 }
@@ -149,7 +140,7 @@ TEST_F(MailWindow, DeletingAsksFirstAndTheLastEntryLeavesTheNewLastSelected) {
         EXPECT_EQ(mailtest::Selection(window), 2);
         script::ExpectBoxContaining("will be deleted permanently").Then(script::Answer(IDYES));
         mailtest::Command(window, 1253);
-        EXPECT_EQ(Subjects(window), (std::vector<std::string>{"Budget", "lunch"}));
+        EXPECT_EQ(mailtest::SubjectsShown(window), (std::vector<std::string>{"Budget", "lunch"}));
         EXPECT_EQ(mailtest::Selection(window), 1);
         EXPECT_EQ(world.office().MessageIds({kBob.mailbox, kBob.displayName}).size(), 2u);
         const auto boxes = layer::RecordedOf("box");
