@@ -1,16 +1,15 @@
 #include "header_view.h"
 
-#include <signal.h>
 #include <sys/mman.h>
 #include <sys/vfs.h>
 
-#include <atomic>
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
 #include <map>
 
 #include "key_format.h"
+#include "mapping_guard.h"
 
 namespace engine {
 namespace {
@@ -54,80 +53,29 @@ ReadMode ReadModeFor(int fd, const std::string& directory) {
     return mode;
 }
 
-namespace {
-
-// The mapped header pages the SIGBUS handler stands in for, and whether each was lost.
-constexpr std::size_t kViewSlots = 4096;
-std::atomic<std::uintptr_t> viewPages[kViewSlots];
-std::atomic<bool> viewsLost[kViewSlots];
-struct sigaction earlierBusAction;
-
-// A read of a mapped header page past its file's end: the page becomes 0xFF bytes, and the view is
-// lost. Any other SIGBUS goes to the handler there was before.
-void OnBusError(int signal, siginfo_t* info, void* context) {
-    const auto page = reinterpret_cast<std::uintptr_t>(info->si_addr) & ~static_cast<std::uintptr_t>(kPageSize - 1);
-    for (std::size_t slot = 0; page != 0 && slot < kViewSlots; ++slot) {
-        if (viewPages[slot].load(std::memory_order_acquire) != page) continue;
-        void* fill = mmap(reinterpret_cast<void*>(page), kPageSize, PROT_READ | PROT_WRITE,
-                          MAP_FIXED | MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-        if (fill == MAP_FAILED) break;
-        std::memset(fill, 0xFF, kPageSize);
-        mprotect(fill, kPageSize, PROT_READ);
-        viewsLost[slot].store(true, std::memory_order_release);
-        return;
-    }
-    if (earlierBusAction.sa_flags & SA_SIGINFO) {
-        earlierBusAction.sa_sigaction(signal, info, context);
-    } else if (earlierBusAction.sa_handler != SIG_DFL && earlierBusAction.sa_handler != SIG_IGN) {
-        earlierBusAction.sa_handler(signal);
-    } else {
-        // The fault comes again on return, and ends the process as it would have.
-        struct sigaction fallback {};
-        fallback.sa_handler = SIG_DFL;
-        sigaction(SIGBUS, &fallback, nullptr);
-        if (info->si_code <= 0) raise(SIGBUS);
-    }
-}
-
-bool HandlerInstalled() {
-    static const bool installed = [] {
-        struct sigaction action {};
-        action.sa_sigaction = OnBusError;
-        action.sa_flags = SA_SIGINFO;
-        sigemptyset(&action.sa_mask);
-        return sigaction(SIGBUS, &action, &earlierBusAction) == 0;
-    }();
-    return installed;
-}
-
-}  // namespace
-
 HeaderView::~HeaderView() { Unmap(); }
 
-bool HeaderView::IsMapped() const { return page_ != nullptr && !viewsLost[slot_].load(std::memory_order_acquire); }
+bool HeaderView::IsMapped() const { return page_ != nullptr && !GuardLost(guard_); }
 
 void HeaderView::Unmap() {
     if (page_ == nullptr) return;
-    viewPages[slot_].store(0, std::memory_order_release);
+    ReleaseGuard(guard_);
     munmap(const_cast<void*>(page_), kPageSize);
     page_ = nullptr;
 }
 
 bool HeaderView::Map(int fd) {
     Unmap();
-    if (!HandlerInstalled()) return false;
     void* page = mmap(nullptr, kPageSize, PROT_READ, MAP_SHARED, fd, 0);
     if (page == MAP_FAILED) return false;
-    for (std::size_t slot = 0; slot < kViewSlots; ++slot) {
-        std::uintptr_t free = 0;
-        if (!viewPages[slot].compare_exchange_strong(free, reinterpret_cast<std::uintptr_t>(page))) continue;
-        viewsLost[slot].store(false, std::memory_order_release);
-        slot_ = slot;
-        page_ = page;
-        return true;
+    std::optional<std::size_t> guard = GuardPage(page);
+    if (!guard) {
+        munmap(page, kPageSize);
+        return false;
     }
-    munmap(page, kPageSize);
-    return false;
+    guard_ = *guard;
+    page_ = page;
+    return true;
 }
 
 std::uint64_t HeaderView::Counter() const {

@@ -1,9 +1,9 @@
 // Cached reads: a file's header page seen through a shared read-only mapping. A key file's tells a
 // read without a lock or a system call that the file is unchanged since its pages were kept:
 // writers write a change's pages first and the header, with its raised change counter, last.
-// A file cut short by another program under its mapping would stop the reading process with
-// SIGBUS: the engine's handler puts a page of 0xFF bytes in the mapping's place (a counter no file
-// has, no header's magic) and marks the view lost, so that its owner reads the file instead.
+// A file cut short by another program under its mapping loses the view (see mapping_guard.h): the
+// page then reads as 0xFF bytes, a counter no file has and no header's magic, and its owner reads
+// the file instead.
 #pragma once
 
 #include <cstddef>
@@ -39,8 +39,8 @@ public:
 
 private:
     const void* page_ = nullptr;
-    // The view's place among those the SIGBUS handler knows.
-    std::size_t slot_ = 0;
+    // The mapping's guard against the file being cut short.
+    std::size_t guard_ = 0;
 };
 
 }  // namespace engine
